@@ -16,7 +16,8 @@ namespace {
 
 // The file of a connect string ";DATABASE=path;"; empty when it names none or holds anything else. A
 // part that is not DATABASE=..., such as the rest of a path that held ";", would otherwise be dropped and
-// the link would stand for another file.
+// the link would stand for another file. The path is taken as it stands: blanks, tabs and line ends
+// belong to a file's name as much as any other character.
 QString connectPath(const QString& connect) {
     QString path;
     bool named = false;
@@ -25,7 +26,7 @@ QString connectPath(const QString& connect) {
         const qsizetype eq = part.indexOf(u'=');
         if (named || eq <= 0 || part.left(eq).trimmed().compare(u"DATABASE", Qt::CaseInsensitive) != 0)
             return {};
-        path = part.mid(eq + 1).trimmed();
+        path = part.mid(eq + 1);
         named = true;
     }
     return path;
