@@ -69,9 +69,10 @@ void Connection::attach(const QString& file) {
     QString schema = QStringLiteral("class");
     for (int n = 2; std::find(attached_.cbegin(), attached_.cend(), schema) != attached_.cend(); ++n)
         schema = QStringLiteral("class%1").arg(n);
-    // mode=rw (or ro): a missing file is never created.
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (readOnly_ ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    // mode=rw (or ro, as for a file marked read-only): a missing file is never created.
+    const QString uri =
+        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+        (readOnly_ || markedReadOnly(file) ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(handle(), "ATTACH ?1 AS ?2", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
@@ -79,9 +80,13 @@ void Connection::attach(const QString& file) {
         sqlite3_bind_text(stmt, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, s.constData(), int(s.size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
     }
-    if (rc != SQLITE_DONE && rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+        const RuntimeError error = sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(handle())), file);
+        sqlite3_finalize(stmt);
+        throw error;
+    }
+    sqlite3_finalize(stmt);
     attached_.insert(file, schema);
     order_.push_back(schema);
 }

@@ -262,6 +262,52 @@ TEST_F(Transactions, AWriteTheFullDiskRefusesIsToldAndLeavesNoLevelOpen) {
     EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
 }
 
+// Once SQLite has ended a transaction by itself (a full disk), every level of it fails until the
+// outermost ends it: an outer level that catches the error and goes on writing stores nothing outside a
+// transaction, and its commit is refused.
+TEST_F(Transactions, AfterSqliteEndsATransactionEveryLevelFailsUntilTheOutermostEnds) {
+    const QString course = makeCourse(QStringLiteral("course.mdb"));
+    IoFaultVfs vfs;
+    rt::Database db = ws().openDatabase(course);
+    ws().beginTrans();
+    EXPECT_EQ(errorOf([&] {
+                  rt::inOneTransaction([&] {
+                      vfs.fail(IoFaultVfs::Fail::DiskFull);
+                      db.execute(QStringLiteral("INSERT INTO Resources VALUES (20, 12, 'Kite', 5, 3, 0)"));
+                  });
+              }),
+              DiskError);
+    vfs.fail(IoFaultVfs::Fail::Nothing);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); }),
+              DiskError);
+    EXPECT_EQ(errorOf([&] { rt::inOneTransaction([] {}); }), DiskError);
+    EXPECT_EQ(errorOf([&] { ws().commitTrans(); }), DiskError);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction);
+    rt::DBEngine::instance().idle();
+    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 4);
+    rt::inOneTransaction([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); });
+    rt::DBEngine::instance().idle();
+    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
+}
+
+// A rollback that fails itself still ends its level: nothing of the transaction is kept, and the next
+// transaction stands on its own and stores its work.
+TEST_F(Transactions, ARollbackThatFailsStillEndsItsLevel) {
+    const QString course = makeCourse(QStringLiteral("course.mdb"));
+    IoFaultVfs vfs;
+    rt::Database db = ws().openDatabase(course);
+    ws().beginTrans();
+    db.execute(QStringLiteral("DELETE FROM Resources"));
+    vfs.fail(IoFaultVfs::Fail::Writes);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), DiskError);
+    vfs.fail(IoFaultVfs::Fail::Nothing);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction);
+    EXPECT_EQ(db.openTable(QStringLiteral("Resources")).recordCount(), 4);
+    rt::inOneTransaction([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); });
+    rt::DBEngine::instance().idle();
+    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
+}
+
 TEST_F(Transactions, WorkspaceCloseEndsEverything) {
     rt::Database a = ws().openDatabase(makeCourse(QStringLiteral("course.mdb")));
     rt::Database b = ws().openDatabase(makeClassFile(QStringLiteral("class.lkc")), true);
