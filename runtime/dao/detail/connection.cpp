@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace rt::detail {
 
@@ -59,11 +61,36 @@ bool heldByAnother(const QString& file) {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
+// A file that cannot be opened: a missing one is 3024; any other reason is told in the system's words
+// (no permission, a loop of links, a path too long for the file system).
+void checkOpenable(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        const int number = errno == EACCES || errno == EPERM ? dao_error::FileInUse
+                           : errno == EIO                    ? dao_error::DiskError
+                                                             : dao_error::EngineError;
+        throw RuntimeError(
+            number, QStringLiteral("The file '%1' cannot be opened: %2.").arg(path, qt_error_string(errno)));
+    }
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // SQLite refuses a path whose journal's name would not fit its limit, and tells it as a missing file.
+    const int most = sqlite3_vfs_find(nullptr)->mxPathname - int(qstrlen("-journal"));
+    if (QFile::encodeName(QFileInfo(path).absoluteFilePath()).size() > most)
+        throw RuntimeError(
+            dao_error::EngineError,
+            QStringLiteral("The file '%1' cannot be opened: its path is longer than the database "
+                           "engine takes (%2 bytes).")
+                .arg(path)
+                .arg(most));
+}
+
 void checkHeader(const QString& path, const QString& name) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(dao_error::FileInUse,
-                           QStringLiteral("The file '%1' is in use or cannot be read.").arg(name));
+                           QStringLiteral("The file '%1' cannot be read: %2.").arg(name, file.errorString()));
     static const QByteArray magic("SQLite format 3\0", 16);
     if (file.read(16) != magic)
         throw RuntimeError(dao_error::NotADatabase,
@@ -74,9 +101,8 @@ void checkHeader(const QString& path, const QString& name) {
 
 Connection::Connection(const QString& path, bool exclusive, bool readOnly)
     : path_(path), readOnly_(readOnly) {
+    checkOpenable(path);
     const QFileInfo info(path);
-    if (!info.isFile())
-        throw RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     checkHeader(info.absoluteFilePath(), path);
     if (!readOnly && markedReadOnly(path))
         throw RuntimeError(dao_error::FileInUse, QStringLiteral("The file '%1' is read-only.").arg(path));
