@@ -263,6 +263,37 @@ TEST_F(ClassHandling, ASettingsFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(texts(), QStringList{"The settings file " + dir.path() + " cannot be read: it is a folder."});
 }
 
+// The planner reads the course configuration at start-up and again at every class open: a count of
+// objective tabs the control cannot hold is told once for a file and its value.
+TEST_F(ClassHandling, AnObjectiveTabCountIsToldOncePerFileAndValue) {
+    const auto configure = [&](const QString& name, int tabs) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString("LKAPPNAME|Planner\r\nNUMOBJECTIVESTAB|%1\r\n").arg(tabs).toUtf8());
+        f.close();
+        install("SAMPLE1", "SAMPLE1", path(name));
+    };
+    const auto told = [&] {
+        QStringList out;
+        for (const QString& text : texts())
+            if (text.contains("NUMOBJECTIVESTAB"))
+                out << text.section(' ', 3, 3) + ' ' + text.section(' ', 8, 8);
+        return out;
+    };
+    const QString file = classFixture("sample1.lkc");
+    configure("tabs.cfg", 7);
+    SetCourseFromCommandLine(planner);
+    OpenClassFile(planner, file);
+    OpenClassFile(planner, file);
+    configure("tabs.cfg", -3);
+    OpenClassFile(planner, file);
+    configure("other.cfg", 7);
+    OpenClassFile(planner, file);
+    OpenClassFile(planner, file);
+    EXPECT_EQ(told(),
+              (QStringList{path("tabs.cfg") + " 7;", path("tabs.cfg") + " -3;", path("other.cfg") + " 7;"}));
+}
+
 TEST_F(ClassHandling, GuidedTour) {
     LaunchGuidedTour(planner);
     EXPECT_EQ(shell.calls.value(0).file, path("tour") + "/Guided Tour.exe");
