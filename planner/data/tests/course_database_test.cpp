@@ -5,6 +5,7 @@
 #include "runtime/dao/recordset.h"
 #include "runtime/program_folder.h"
 #include "shared/course_settings.h"
+#include "tests/support/case_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ClassFileVersions,
                                            VersionCase{"version_blanks.lkc", true, " LK2-0.0.3 ", true},
                                            VersionCase{"version_lower.lkc", true, "lk2-0.0.3", true},
                                            VersionCase{"version_future.lkc", true, "LK2-0.0.9", true},
-                                           VersionCase{"version_blanks_name.lkc", true, "LK2-0.0.3", true}));
+                                           VersionCase{"version_blanks_name.lkc", true, "LK2-0.0.3", true}),
+                         [](const auto& info) { return caseName(info.param.fixture); });
 
 TEST_F(ClassFiles, AttachReadsTheClassAndLinksTheTables) {
     attach();
