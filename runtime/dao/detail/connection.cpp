@@ -66,12 +66,13 @@ bool heldByAnother(const QString& file) {
 void checkOpenable(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::stat(name.constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) {
-        const int number = errno == EACCES || errno == EPERM ? dao_error::FileInUse
-                           : errno == EIO                    ? dao_error::DiskError
-                                                             : dao_error::EngineError;
+    const int why = ::stat(name.constData(), &st) == 0 ? 0 : errno;
+    if (why != 0 && why != ENOENT && why != ENOTDIR) {
+        const int number = why == EACCES || why == EPERM ? dao_error::FileInUse
+                           : why == EIO                  ? dao_error::DiskError
+                                                         : dao_error::EngineError;
         throw RuntimeError(
-            number, QStringLiteral("The file '%1' cannot be opened: %2.").arg(path, qt_error_string(errno)));
+            number, QStringLiteral("The file '%1' cannot be opened: %2.").arg(path, qt_error_string(why)));
     }
     if (!QFileInfo(path).isFile())
         throw RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -196,10 +197,13 @@ void Connection::fail(int code, sqlite3_stmt* statement) {
     throw error;
 }
 
+QStringList Connection::schemas() const {
+    return QStringList{QStringLiteral("main")} + QStringList(order_.cbegin(), order_.cend());
+}
+
 QStringList Connection::writtenSchemas() const {
     QStringList written;
-    for (const QString& schema :
-         QStringList{QStringLiteral("main")} + QStringList(order_.cbegin(), order_.cend()))
+    for (const QString& schema : schemas())
         if (sqlite3_txn_state(db_, schema.toUtf8().constData()) == SQLITE_TXN_WRITE) written << schema;
     return written;
 }
@@ -213,7 +217,7 @@ QString Connection::failedFile(int code, sqlite3_stmt* statement) {
         primary != SQLITE_FULL && primary != SQLITE_READONLY && primary != SQLITE_CORRUPT &&
         primary != SQLITE_NOTADB)
         return path_;
-    QStringList schemas;
+    QStringList touching;
     if (statement) {
         // Prepared again with the authorizer watching; the cached statements are prepared anew when next
         // run, which only a failure costs.
@@ -223,24 +227,23 @@ QString Connection::failedFile(int code, sqlite3_stmt* statement) {
         sqlite3_prepare_v2(db_, sqlite3_sql(statement), -1, &again, nullptr);
         sqlite3_finalize(again);
         sqlite3_set_authorizer(db_, nullptr, nullptr);
-        schemas = touched.written.isEmpty() ? touched.read : touched.written;
+        touching = touched.written.isEmpty() ? touched.read : touched.written;
     }
-    if (schemas.isEmpty()) schemas = committing_.isEmpty() ? writtenSchemas() : committing_;
-    if (schemas.isEmpty())
-        schemas = QStringList{QStringLiteral("main")} + QStringList(order_.cbegin(), order_.cend());
+    if (touching.isEmpty()) touching = committing_.isEmpty() ? writtenSchemas() : committing_;
+    if (touching.isEmpty()) touching = schemas();
     const auto fileOf = [&](const QString& schema) {
         return schema == QLatin1String("main") ? path_ : attached_.key(schema);
     };
-    if (schemas.size() > 1) {
+    if (touching.size() > 1) {
         QStringList named;
-        for (const QString& schema : schemas)
+        for (const QString& schema : touching)
             if (primary == SQLITE_READONLY ? sqlite3_db_readonly(db_, schema.toUtf8().constData()) == 1
                 : primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? heldByAnother(fileOf(schema))
                                                                      : false)
                 named << schema;
-        schemas = named;
+        touching = named;
     }
-    return schemas.size() == 1 ? fileOf(schemas.front()) : path_;
+    return touching.size() == 1 ? fileOf(touching.front()) : path_;
 }
 
 void Connection::exec(const QString& sql) {

@@ -117,6 +117,7 @@ private:
     void detachUnused(const QString& path);
     bool shadowed(const QString& table, const QString& schema);
     QString failedFile(int code, sqlite3_stmt* statement);
+    QStringList schemas() const; // main, then the attached files in their order
     QStringList writtenSchemas() const;
     void leaveLevel();
     static bool markedReadOnly(const QString& file);
