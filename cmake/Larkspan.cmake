@@ -17,8 +17,9 @@ function(lk_add_test name)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_printers.h)
     target_compile_definitions(${name} PRIVATE LK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" LK_BINARY_DIR="${PROJECT_BINARY_DIR}")
     # One environment value only: PRE_TEST discovery flattens a list value into the property pairs, which
-    # would take the time-out with it.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${LK_TEST_TIMEOUT}
+    # would take the time-out with it. A value-parameterised case is listed by the name its suite gives it
+    # (tests/support/case_names.h), never by a print of its parameter.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${LK_TEST_TIMEOUT} NO_PRETTY_VALUES
         PROPERTIES TIMEOUT ${LK_TEST_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "editor_state.h"
 #include "runtime/command_line.h"
 #include "runtime/dao/engine.h"
+#include "runtime/error.h"
 #include "runtime/message_box.h"
 #include "runtime/strings.h"
 #include "shared/installed_course.h"
@@ -10,9 +11,15 @@
 #include <exception>
 
 bool CheckCommandLineCourse(Editor& editor) {
-    if (!GetCoursePath(editor).isEmpty()) return true;
-    editor.msg.show(
-        {rt::StringTable::get(1045) + rt::commandLine() + rt::StringTable::get(1046), std::nullopt});
+    try {
+        if (!GetCourseValue(editor.settings, rt::commandLine(), QStringLiteral("Path")).isEmpty())
+            return true;
+        editor.msg.show(
+            {rt::StringTable::get(1045) + rt::commandLine() + rt::StringTable::get(1046), std::nullopt});
+    } catch (const rt::RuntimeError& e) {
+        // A settings file that cannot be read installs no course, but the user is told which and why.
+        editor.msg.show({e.description, std::nullopt});
+    }
     editor.endProgram();
     return false;
 }

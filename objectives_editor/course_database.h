@@ -7,7 +7,8 @@ struct Editor;
 // The editor's own handling of the course database named by the command line's course.
 
 // True when the command line's course is installed (it has a "Path"); otherwise shows "Command line
-// course … is not installed." and ends the program. The command line is taken whole, blanks included.
+// course … is not installed." (or, for a settings file that cannot be read, which and why) and ends the
+// program. The command line is taken whole, blanks included.
 bool CheckCommandLineCourse(Editor& editor);
 // The "Path" of the command line's course; empty when it is missing or the store cannot be read.
 QString GetCoursePath(Editor& editor);

@@ -5,6 +5,7 @@
 #include "runtime/com/component_registry.h"
 #include "runtime/error.h"
 #include "runtime/event_loop.h"
+#include "runtime/exit_at_once.h"
 #include "runtime/pdf/qt_pdf_reader.h"
 #include "runtime/ui/qt_clipboard.h"
 #include "runtime/ui/qt_common_dialog.h"
@@ -16,7 +17,6 @@
 #include "shared/course_settings.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
     // The window's controls come from the libraries registered in the settings file.
     rt::ComponentRegistry components(settings);
     // The databases are closed and every setting is written by then: nothing else runs.
-    Planner planner{platform, plannerDialogs, nullptr, [] {
-                        std::fflush(nullptr);
-                        std::_Exit(EXIT_SUCCESS);
-                    }};
+    Planner planner{platform, plannerDialogs, nullptr, [] { rt::exitAtOnce(); }};
 
     rt::SingleInstance instance(QStringLiteral("Larkspan"));
     std::unique_ptr<PlanX> window;

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <variant>
 
 CourseSettingsRecord CourseSettings;
@@ -136,6 +138,9 @@ void ReadCourseConfig(rt::MessageBox& msg, const QString& path) {
     const qint16 tabs = CourseSettings.NumObjectiveTabs;
     if (tabs >= 0 && tabs <= kMostObjectiveTabs) return;
     CourseSettings.NumObjectiveTabs = std::clamp<qint16>(tabs, 0, kMostObjectiveTabs);
+    // The planner reads the file again at every class open: a file's value is told once in a run.
+    static std::set<std::pair<QString, qint16>> told;
+    if (!told.emplace(path, tabs).second) return;
     msg.show(
         {QStringLiteral("The course configuration %1 gives NUMOBJECTIVESTAB the value %2; a course has 0 "
                         "to %3 objective tabs, so %4 are used.")

@@ -7,6 +7,7 @@
 #include "runtime/strings.h"
 #include "runtime/ui/single_instance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -47,6 +48,13 @@ TEST_F(StartUp, EachFailureEndsTheProgramWithNoDatabaseOpen) {
          "Run-time error '3265':\r\n\r\nItem 'DBInformation' not found in this collection. | (none)"},
         {"a missing course database", QStringLiteral("SAMPLE1"), [](StartUp& t) { QFile::remove(t.db); },
          QString()},
+        // Every course reads as not installed from a settings file that cannot be read: it is named.
+        {"a settings file that is a folder", QStringLiteral("SAMPLE1"),
+         [](StartUp& t) {
+             QFile::remove(t.settingsFile);
+             QDir().mkdir(t.settingsFile);
+         },
+         "The settings file " + settingsFile + " cannot be read: it is a folder. | (none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,9 @@
 #include "shared/installed_course.h"
 
 #include <QFile>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,10 @@ void say(rt::Platform& p, const QString& text, const QString& title, rt::MbIcon 
 
 QString notAValidCourse(const QString& path) {
     return path + QStringLiteral(" is not a valid ") + CourseSettings.AppTitle + QStringLiteral(" course.");
+}
+
+void sayClassFileError(rt::Platform& p, const rt::RuntimeError& e) {
+    say(p, "Class file error: " + e.description, "Operation failed");
 }
 
 // The local-objective tab is the one after the course tabs (the window places it there for every
@@ -42,6 +48,43 @@ const std::pair<const char*, const char*> links[] = {{"Class", "Class"},
                                                      {"LessonPlans", "LessonPlans"},
                                                      {"LessonResources", "LessonResources"},
                                                      {"ClassVersion", "Version"}};
+
+// What the system reads and writes of a class file, table by table; SortIndex, which the upgrade of the
+// older version adds and nothing reads, is not required.
+struct ClassTable {
+    const char* name;
+    std::vector<const char*> fields;
+};
+const ClassTable classFields[] = {
+    {"Version", {"DBName", "DBVersion"}},
+    {"Class", {"Teacher", "Subject", "Period", "Comments", "Version"}},
+    {"LessonPlans",
+     {"LessonPlanID", "TreeID", "LPDate", "Title", "ItemNumber", "blocked", "Objective1", "Objective2",
+      "Objective3", "Objective4", "Objective5"}},
+    {"LessonResources",
+     {"LessonItemID", "LessonPlanID", "ResourceID", "TypeID", "Title", "Duration", "SortOrder", "Descript",
+      "Header"}},
+};
+
+// The tables ("the table X") and fields ("X.F") of a class file that the file lacks.
+QStringList missingClassFields(rt::Database& classFile) {
+    QStringList missing;
+    for (const auto& [table, fields] : classFields) {
+        QStringList present;
+        try {
+            rt::Recordset rs = classFile.openTable(QString::fromLatin1(table));
+            for (int i = 0; i < rs.fieldCount(); ++i) present << rs.fieldName(i);
+        } catch (const rt::RuntimeError& e) {
+            if (e.number != rt::dao_error::TableNotFound) throw;
+            missing << QStringLiteral("the table ") + QString::fromLatin1(table);
+            continue;
+        }
+        for (const char* field : fields)
+            if (!present.contains(QString::fromLatin1(field), Qt::CaseInsensitive))
+                missing << QString::fromLatin1(table) + u'.' + QString::fromLatin1(field);
+    }
+    return missing;
+}
 
 // Runs `step`; when it fails with 3012 the link `name` is deleted and the step tried again, a few times.
 void retryingExisting(const QString& name, const std::function<void()>& step) {
@@ -134,8 +177,19 @@ bool TableExists(const QString& name) {
 }
 
 bool AttachClassTables(rt::Platform& p, const QString& path) {
+    rt::Database classFile;
     try {
-        rt::Database classFile = rt::DBEngine::instance().workspace().openDatabase(path, true, false);
+        classFile = rt::DBEngine::instance().workspace().openDatabase(path, true, false);
+    } catch (const rt::RuntimeError& e) {
+        // A file that is no database is no class file; any other reason it cannot be opened (another
+        // program holds it, it is read-only, its path is too long, ...) is its own, and is told.
+        if (e.number == rt::dao_error::NotADatabase)
+            say(p, notAValidCourse(path), CourseSettings.AppTitle, rt::MbIcon::Information);
+        else
+            sayClassFileError(p, e);
+        return false;
+    }
+    try {
         if (!CheckClassFileVersion(p, classFile)) {
             say(p,
                 "The class file you selected is either corrupt or for a database that is not installed on "
@@ -209,6 +263,13 @@ void DetachClassTables() {
 bool CheckClassFileVersion(rt::Platform& p, rt::Database& classFile) {
     bool result = true;
     try {
+        // A file without what the planner reads and writes would open and fail later, at every use or
+        // silently (an empty calendar): it is no class file, and nothing of it is upgraded.
+        if (const QStringList missing = missingClassFields(classFile); !missing.isEmpty()) {
+            say(p, notAValidCourse(classFile.name()) + "\r\n\r\nMissing: " + missing.join(", ") + '.',
+                CourseSettings.AppTitle, rt::MbIcon::Information);
+            return false;
+        }
         rt::Recordset version = classFile.openTable("Version");
         version.moveFirst();
         const QString name = rt::trimSpaces(version.field("DBName").toString());
@@ -233,7 +294,7 @@ bool CheckClassFileVersion(rt::Platform& p, rt::Database& classFile) {
         if (e.number == rt::dao_error::TableNotFound)
             say(p, notAValidCourse(classFile.name()), CourseSettings.AppTitle, rt::MbIcon::Information);
         else
-            say(p, "Class file error: " + e.description, "Operation failed");
+            sayClassFileError(p, e);
         return false;
     }
 }

@@ -47,6 +47,17 @@ TYPED_TEST(SettingsContract, SectionsWithBackslashesRoundTripExactly) {
     EXPECT_EQ(s->get("Other", "MRU", "MRU1"), "");
 }
 
+// A recent file's path comes back exactly: blanks, tabs and line ends are part of a file's name.
+TYPED_TEST(SettingsContract, ValuesKeepTheirBlanksTabsAndLineEnds) {
+    auto s = this->make();
+    for (const QString& value :
+         {QStringLiteral("/c/a.lkc "), QStringLiteral(" /c/a.lkc"), QStringLiteral("/c/a.lkc\t"),
+          QStringLiteral("/c/a.lkc\n"), QStringLiteral("/c/\"a\" = b\\c\u00e9.lkc\r\n")}) {
+        s->set(app, "MRUFiles", "MRUFile1", value);
+        EXPECT_EQ(s->get(app, "MRUFiles", "MRUFile1"), value);
+    }
+}
+
 TYPED_TEST(SettingsContract, MissingAndRemovedGiveEmptyText) {
     auto s = this->make();
     EXPECT_EQ(s->get(app, "MRUFiles", "MRUFile1"), "");

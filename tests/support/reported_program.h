@@ -13,6 +13,9 @@ public:
 
     ReportedProgram(const QString& path, const QProcessEnvironment& environment) : path_(path) {
         process_.setProcessEnvironment(environment);
+        // What the program reports on its standard error (a sanitizer's report among it) is the test's
+        // own, so that a failing test shows it beside its failure.
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     ~ReportedProgram() {
         if (process_.state() != QProcess::NotRunning) {

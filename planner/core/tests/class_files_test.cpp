@@ -4,9 +4,11 @@
 #include "planner/core/testing/recording_main_window.h"
 #include "planner/core/testing/scripted_dialogs.h"
 #include "planner/data/course_database.h"
+#include "planner/data/lesson_plans.h"
 #include "planner/data/testing/course_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/command_line.h"
+#include "runtime/dao/engine.h"
 #include "runtime/error.h"
 #include "runtime/settings.h"
 #include "runtime/testing/test_dates.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 namespace {
@@ -260,6 +263,37 @@ TEST_F(ClassHandling, ASettingsFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(texts(), QStringList{"The settings file " + dir.path() + " cannot be read: it is a folder."});
 }
 
+// The planner reads the course configuration at start-up and again at every class open: a count of
+// objective tabs the control cannot hold is told once for a file and its value.
+TEST_F(ClassHandling, AnObjectiveTabCountIsToldOncePerFileAndValue) {
+    const auto configure = [&](const QString& name, int tabs) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString("LKAPPNAME|Planner\r\nNUMOBJECTIVESTAB|%1\r\n").arg(tabs).toUtf8());
+        f.close();
+        install("SAMPLE1", "SAMPLE1", path(name));
+    };
+    const auto told = [&] {
+        QStringList out;
+        for (const QString& text : texts())
+            if (text.contains("NUMOBJECTIVESTAB"))
+                out << text.section(' ', 3, 3) + ' ' + text.section(' ', 8, 8);
+        return out;
+    };
+    const QString file = classFixture("sample1.lkc");
+    configure("tabs.cfg", 7);
+    SetCourseFromCommandLine(planner);
+    OpenClassFile(planner, file);
+    OpenClassFile(planner, file);
+    configure("tabs.cfg", -3);
+    OpenClassFile(planner, file);
+    configure("other.cfg", 7);
+    OpenClassFile(planner, file);
+    OpenClassFile(planner, file);
+    EXPECT_EQ(told(),
+              (QStringList{path("tabs.cfg") + " 7;", path("tabs.cfg") + " -3;", path("other.cfg") + " 7;"}));
+}
+
 TEST_F(ClassHandling, GuidedTour) {
     LaunchGuidedTour(planner);
     EXPECT_EQ(shell.calls.value(0).file, path("tour") + "/Guided Tour.exe");
@@ -322,6 +356,99 @@ TEST_F(StartUpFlow, CourseNotInstalledEndsTheProgram) {
     rt::setCommandLine("NOSUCH");
     EXPECT_THROW(Main(planner, startUp), Ended);
     EXPECT_TRUE(window.calls.isEmpty());
+}
+
+// A class file is the file its name gives, whatever Linux allows in a name: the file opened, linked, read
+// and written is the one named, never the decoy beside it that a reader trimming, unquoting, splitting or
+// decoding the name would find instead.
+TEST_F(StartUpFlow, EveryWayInOpensExactlyTheNamedFile) {
+    const struct {
+        const char* named;
+        const char* decoy;
+    } names[] = {
+        {"trail.lkc ", "trail.lkc"},
+        {"trail.lkc\t", "trail.lkc"},
+        {"trail.lkc\n", "trail.lkc"},
+        {" lead.lkc", "lead.lkc"},
+        {"\tlead.lkc", "lead.lkc"},
+        {"\"quoted.lkc\"", "quoted.lkc"},
+        {"it's.lkc", "its.lkc"},
+        {"a=b.lkc", "a"},
+        {"back\\slash.lkc", "back/slash.lkc"},
+        {"a%20b.lkc", "a b.lkc"},
+        {"a?mode=ro.lkc", "a"},
+        {"a#b.lkc", "a"},
+        {"caf\u00e9 \u00fcber.lkc", ""}, // the decoy: its UTF-8 read as Latin-1
+    };
+    const QString source = classFixture("sample1.lkc", "source.lkc");
+    const std::pair<const char*, std::function<void(const QString&)>> ways[] = {
+        {"recent file",
+         [&](const QString& named) {
+             classFixture("sample1.lkc", named.mid(dir.path().size() + 1));
+             AddToMRU(settings, named);
+             OpenClassFile(planner, GetMRUFile(settings, 1));
+         }},
+        {"start-up open",
+         [&](const QString& named) {
+             classFixture("sample1.lkc", named.mid(dir.path().size() + 1));
+             plannerDialogs.openAppResult = 1;
+             dialogs.choose(named);
+             ASSERT_TRUE(Main(planner, startUp));
+         }},
+        {"New Class",
+         [&](const QString& named) {
+             plannerDialogs.newClass = {2, 2, named, "Named", "S", "P", ""};
+             ASSERT_TRUE(NewClassUI(planner));
+         }},
+        {"Copy Class",
+         [&](const QString& named) {
+             OpenClassFile(planner, source);
+             CopyClass(planner, named);
+         }},
+    };
+    const qint32 edited = day(2027, 3, 1);
+    int folder = 0;
+    for (const auto& [namedText, decoyText] : names) {
+        for (const auto& [way, act] : ways) {
+            SCOPED_TRACE(std::string(way) + " " + namedText);
+            const QString at = QString::number(++folder) + u'/';
+            const QString named = path(at + QString::fromUtf8(namedText));
+            const QString decoy = path(at + (*decoyText ? QString::fromUtf8(decoyText)
+                                                        : QString::fromLatin1(QByteArray(namedText))));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(decoy).path()));
+            classFixture("sample1.lkc", decoy.mid(dir.path().size() + 1));
+            {
+                rt::Database db = rt::DBEngine::instance().workspace().openDatabase(decoy, true, false);
+                db.execute("UPDATE Class SET Teacher = 'Decoy'");
+                db.close();
+            }
+            QFile decoyFile(decoy);
+            ASSERT_TRUE(decoyFile.open(QIODevice::ReadOnly));
+            const QByteArray decoyBytes = decoyFile.readAll();
+            decoyFile.close();
+
+            act(named);
+            ASSERT_EQ(ClassFilePath, named);
+            ASSERT_TRUE(ClassTablesAttached);
+            EXPECT_EQ(GetMRUFile(settings, 1), named);
+            rt::Recordset cls = CourseDB.openSql("SELECT Teacher FROM Class");
+            EXPECT_EQ(cls.field("Teacher").toString(), ClassTeacher);
+            EXPECT_NE(ClassTeacher, "Decoy");
+            AddSpecialDay(edited, "Holiday", way);
+            CloseClass(planner);
+
+            rt::Database db = rt::DBEngine::instance().workspace().openDatabase(named, false, true);
+            rt::Recordset plan =
+                db.openSql(QString("SELECT Title FROM LessonPlans WHERE Title = 'Holiday-%1'").arg(way));
+            EXPECT_FALSE(plan.eof());
+            db.close();
+            ASSERT_TRUE(decoyFile.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(decoyFile.readAll() == decoyBytes); // never written
+            EXPECT_TRUE(msg.shown.isEmpty() || msg.shown.last().title == "Create a new class")
+                << msg.shown.value(0).text.toStdString();
+            msg.shown.clear();
+        }
+    }
 }
 
 } // namespace

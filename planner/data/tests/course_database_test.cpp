@@ -5,6 +5,7 @@
 #include "runtime/dao/recordset.h"
 #include "runtime/program_folder.h"
 #include "shared/course_settings.h"
+#include "tests/support/case_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ClassFileVersions,
                                            VersionCase{"version_blanks.lkc", true, " LK2-0.0.3 ", true},
                                            VersionCase{"version_lower.lkc", true, "lk2-0.0.3", true},
                                            VersionCase{"version_future.lkc", true, "LK2-0.0.9", true},
-                                           VersionCase{"version_blanks_name.lkc", true, "LK2-0.0.3", true}));
+                                           VersionCase{"version_blanks_name.lkc", true, "LK2-0.0.3", true}),
+                         [](const auto& info) { return caseName(info.param.fixture); });
 
 TEST_F(ClassFiles, AttachReadsTheClassAndLinksTheTables) {
     attach();
@@ -167,7 +169,7 @@ TEST_F(ClassFiles, FileWithoutVersionTableIsNotACourse) {
     const QString file = classFixture("no_version.lkc");
     EXPECT_FALSE(AttachClassTables(platform, file));
     ASSERT_EQ(msg.shown.size(), 2);
-    EXPECT_EQ(msg.shown[0].text, file + " is not a valid Planner course.");
+    EXPECT_EQ(msg.shown[0].text, file + " is not a valid Planner course.\r\n\r\nMissing: the table Version.");
     EXPECT_EQ(msg.shown[0].icon, rt::MbIcon::Information);
     EXPECT_EQ(msg.shown[1].title, "Invalid Class file");
 }
@@ -179,6 +181,8 @@ TEST_F(ClassFiles, NullCommentsIsTheGeneralError) {
     EXPECT_FALSE(ClassTablesAttached);
 }
 
+// A file that is no class file gets the not-valid message; one that cannot be opened for a reason of its
+// own is told that reason. Either way nothing is written.
 TEST_F(ClassFiles, BadFilesGetAMessageAndStayAsTheyWere) {
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile f(path(name));
@@ -192,17 +196,91 @@ TEST_F(ClassFiles, BadFilesGetAMessageAndStayAsTheyWere) {
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     const QString locked = classFixture("sample1.lkc", "locked.lkc");
     rt::Database holder = rt::DBEngine::instance().workspace().openDatabase(locked, true);
+    // The longest path SQLite takes leaves room for its journal's name beside the file.
+    QString deep = dir.path();
+    while (deep.size() < 420) deep += "/" + QString(40, 'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longPath = classFixture("sample1.lkc", deep.mid(dir.path().size() + 1) + "/" +
+                                                             QString(505 - deep.size() - 1, 'f'));
+    ASSERT_EQ(QFile::encodeName(longPath).size(), 505);
+    const QString loop = path("loop.lkc");
+    QFile::link(path("loop2.lkc"), loop);
+    QFile::link(loop, path("loop2.lkc"));
 
-    for (const QString& file : {write("random.lkc", noise), write("empty.lkc", {}),
-                                write("notes.lkc", "LKAPPNAME|x\r\nSUBJECT|y\r\n"), readOnly, locked}) {
+    const QString notValid = "%1 is not a valid Planner course.";
+    const struct {
+        QString file, text, title;
+    } cases[] = {
+        {write("random.lkc", noise), notValid, "Planner"},
+        {write("empty.lkc", {}), notValid, "Planner"},
+        {write("notes.lkc", "LKAPPNAME|x\r\nSUBJECT|y\r\n"), notValid, "Planner"},
+        {readOnly, "Class file error: The file '%1' is read-only.", "Operation failed"},
+        {locked, "Class file error: The file '%1' is already opened exclusively by another user.",
+         "Operation failed"},
+        {longPath,
+         "Class file error: The file '%1' cannot be opened: its path is longer than the database engine "
+         "takes (504 bytes).",
+         "Operation failed"},
+        {loop, "Class file error: The file '%1' cannot be opened: Too many levels of symbolic links.",
+         "Operation failed"},
+        {path("gone.lkc"), "Class file error: Could not find file '%1'.", "Operation failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         msg.shown.clear();
         DetachClassTables();
         CourseSettings.AppTitle = "Planner";
-        const QByteArray before = bytesOf(file);
-        EXPECT_FALSE(AttachClassTables(platform, file)) << file.toStdString();
-        EXPECT_EQ(texts(), QStringList{file + " is not a valid Planner course."});
-        EXPECT_EQ(bytesOf(file), before) << file.toStdString();
+        const QByteArray before = bytesOf(c.file);
+        EXPECT_FALSE(AttachClassTables(platform, c.file));
+        ASSERT_EQ(msg.shown.size(), 1) << texts().join(" | ").toStdString();
+        EXPECT_EQ(msg.shown[0].text, c.text.arg(c.file));
+        EXPECT_EQ(msg.shown[0].title, c.title);
+        EXPECT_EQ(bytesOf(c.file), before);
         EXPECT_FALSE(ClassTablesAttached);
+    }
+}
+
+// A file that lacks a table or field the planner reads or writes is refused when it is opened, naming
+// what is missing, and nothing is written: not the upgrade of an older file, not the links.
+TEST_F(ClassFiles, AFileLackingAFieldIsRefusedNamingIt) {
+    const struct {
+        const char* fixture;
+        const char* change;
+        const char* missing;
+    } cases[] = {
+        {"sample1.lkc", "DROP INDEX LessonPlans_Date; ALTER TABLE LessonPlans DROP COLUMN LPDate",
+         "LessonPlans.LPDate"},
+        {"sample1.lkc", "ALTER TABLE LessonPlans DROP COLUMN Title", "LessonPlans.Title"},
+        {"sample1.lkc",
+         "DROP INDEX LessonResources_Plan; ALTER TABLE LessonResources DROP COLUMN SortOrder; "
+         "ALTER TABLE LessonResources DROP COLUMN Duration",
+         "LessonResources.Duration, LessonResources.SortOrder"},
+        {"sample1.lkc", "ALTER TABLE Class DROP COLUMN Comments", "Class.Comments"},
+        {"sample1.lkc", "ALTER TABLE Version DROP COLUMN DBVersion", "Version.DBVersion"},
+        {"sample1.lkc", "DROP TABLE LessonResources", "the table LessonResources"},
+        {"v002.lkc", "DROP INDEX LessonPlans_Date; ALTER TABLE LessonPlans DROP COLUMN LPDate",
+         "LessonPlans.LPDate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString file = classFixture(c.fixture);
+        {
+            rt::Database db = rt::DBEngine::instance().workspace().openDatabase(file, true);
+            for (const QString& statement : QString(c.change).split("; ")) db.execute(statement);
+            db.close();
+        }
+        const QByteArray before = bytesOf(file);
+        msg.shown.clear();
+        EXPECT_FALSE(AttachClassTables(platform, file));
+        EXPECT_EQ(msg.shown.value(0),
+                  (rt::MbRequest{file + " is not a valid Planner course.\r\n\r\nMissing: " + c.missing + ".",
+                                 QString("Planner"), rt::MbButtons::Ok, rt::MbIcon::Information}));
+        EXPECT_EQ(msg.shown.value(1).title, "Invalid Class file");
+        EXPECT_EQ(msg.shown.size(), 2);
+        EXPECT_FALSE(ClassTablesAttached);
+        EXPECT_TRUE(bytesOf(file) == before);
+        rt::Database course = rt::DBEngine::instance().workspace().openDatabase(path("SAMPLE1.mdb"));
+        EXPECT_FALSE(course.tableDefExists("LessonPlans"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/testing/error_of.h"
 #include "runtime/value/date.h"
 #include "shared/course_settings.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Courses, PlansOfEitherCourse,
-                         ::testing::Values(CourseCase{"sample1.lkc", true},
-                                           CourseCase{"sample0.lkc", false}));
+                         ::testing::Values(CourseCase{"sample1.lkc", true}, CourseCase{"sample0.lkc", false}),
+                         [](const auto& info) { return caseName(info.param.classFile); });
 
 TEST_P(PlansOfEitherCourse, AddedPlanLoadsBackWithItemNumberOnlyIn0101) {
     ASSERT_EQ(CourseSettings.DBVersion, GetParam().itemNumbers ? "0101" : "0100");

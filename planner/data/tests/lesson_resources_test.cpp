@@ -5,6 +5,7 @@
 #include "planner/data/testing/query_rows.h"
 #include "runtime/testing/error_of.h"
 #include "runtime/value/date.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -79,7 +80,13 @@ TEST_P(NextOwnId, IsOneBelowTheSmallestAndNeverPositive) {
 
 INSTANTIATE_TEST_SUITE_P(Table, NextOwnId,
                          ::testing::Values(NextIdCase{"5", -1}, NextIdCase{"2", -1}, NextIdCase{"1", 0},
-                                           NextIdCase{"0", -1}, NextIdCase{"-7", -8}, NextIdCase{"", 0}));
+                                           NextIdCase{"0", -1}, NextIdCase{"-7", -8}, NextIdCase{"", 0}),
+                         [](const auto& info) {
+                             const std::string smallest = info.param.smallest;
+                             if (smallest.empty()) return std::string("empty_table");
+                             return "smallest_" +
+                                    (smallest[0] == '-' ? "minus_" + smallest.substr(1) : smallest);
+                         });
 
 TEST_F(LessonResources, OwnResourcesOfAnEmptyClassFileStartAtZero) {
     CourseDB.execute("DELETE FROM LessonResources");
@@ -195,6 +202,10 @@ TEST_P(CopyAndPaste, GivesThePastedPlanEveryResource) {
     EXPECT_EQ(again, clipboard);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndNone, CopyAndPaste, ::testing::Values(std::pair{8, 1}, std::pair{6, 0}));
+INSTANTIATE_TEST_SUITE_P(OneAndNone, CopyAndPaste, ::testing::Values(std::pair{8, 1}, std::pair{6, 0}),
+                         [](const auto& info) {
+                             return "day_" + std::to_string(info.param.first) + "_with_" +
+                                    std::to_string(info.param.second) + "_resources";
+                         });
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "runtime/testing/recording_report_engine.h"
 #include "runtime/testing/test_dates.h"
 #include "shared/course_settings.h"
+#include "tests/support/case_names.h"
 
 #include <QFile>
 #include <QLabel>
@@ -192,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LibraryCase{"KTN2", false, true, true, "By Type", "Chapters", true},
                       LibraryCase{"RV10", true, false, true, "By Type", "Chapters", false},
                       LibraryCase{"SAMPLE1", true, true, true, "Kinds", "Chapters", true},
-                      LibraryCase{"SAMPLE1", false, false, false, "By Type", "Chapters", false}));
+                      LibraryCase{"SAMPLE1", false, false, false, "By Type", "Chapters", false}),
+    [](const auto& info) {
+        return caseName(info.param.key) +
+               (info.param.showResLib2 ? "_second_library_offered" : "_second_library_not_offered");
+    });
 
 TEST_F(MainWindowTest, RecentlyUsedEntriesShortenLongNamesAndStayOnceShown) {
     const QString app = rt::StringTable::get(100);

@@ -5,6 +5,7 @@
 #include "runtime/outside/tree/outside_tree.h"
 #include "runtime/outside/tree/tree_ids.h"
 #include "shared/course_settings.h"
+#include "tests/support/case_names.h"
 
 #include <QDrag>
 #include <QLabel>
@@ -169,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BranchCase{Library::Chapter, "Empty Shelf", "+--"},         // no resource at all
                     BranchCase{Library::Chapter, "Unit 1: Air and Sky", "---"}, // not a leaf
                     BranchCase{Library::Type, "Videos", "+-+"}, BranchCase{Library::Type, "Hands-On", "+++"},
-                    BranchCase{Library::Chapter, "", "---"}, BranchCase{Library::Type, "", "---"}));
+                    BranchCase{Library::Chapter, "", "---"}, BranchCase{Library::Type, "", "---"}),
+    [](const auto& info) {
+        const BranchCase& c = info.param;
+        return std::string(c.library == Library::Chapter ? "Chapter_" : "Type_") +
+               (c.caption.isEmpty() ? std::string("empty_tree") : caseName(c.caption.toStdString()));
+    });
 
 TEST_F(ResourceBrowserTest, APressStartsADragOnlyFromALeafAndTurnsTheLessonButtonsOff) {
     showLibrary(Library::Chapter);

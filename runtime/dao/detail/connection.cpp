@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace rt::detail {
 
@@ -33,11 +35,63 @@ QString text(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
+// The schemas a statement reads and writes, as SQLite's authorizer tells them while it is prepared.
+struct Touched {
+    QStringList written, read;
+};
+
+int collectTouched(void* touched, int action, const char*, const char*, const char* schema, const char*) {
+    auto* t = static_cast<Touched*>(touched);
+    QStringList* list = action == SQLITE_READ ? &t->read
+                        : action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE
+                            ? &t->written
+                            : nullptr;
+    if (list && schema && std::strcmp(schema, "temp") != 0 && !list->contains(QString::fromUtf8(schema)))
+        *list << QString::fromUtf8(schema);
+    return SQLITE_OK;
+}
+
+// Whether another opener holds the file so that it cannot even be read now.
+bool heldByAnother(const QString& file) {
+    sqlite3* probe = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &probe, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(probe);
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// A file that cannot be opened: a missing one is 3024; any other reason is told in the system's words
+// (no permission, a loop of links, a path too long for the file system).
+void checkOpenable(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    const int why = ::stat(name.constData(), &st) == 0 ? 0 : errno;
+    if (why != 0 && why != ENOENT && why != ENOTDIR) {
+        const int number = why == EACCES || why == EPERM ? dao_error::FileInUse
+                           : why == EIO                  ? dao_error::DiskError
+                                                         : dao_error::EngineError;
+        throw RuntimeError(
+            number, QStringLiteral("The file '%1' cannot be opened: %2.").arg(path, qt_error_string(why)));
+    }
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // SQLite refuses a path whose journal's name would not fit its limit, and tells it as a missing file.
+    const int most = sqlite3_vfs_find(nullptr)->mxPathname - int(qstrlen("-journal"));
+    if (QFile::encodeName(QFileInfo(path).absoluteFilePath()).size() > most)
+        throw RuntimeError(
+            dao_error::EngineError,
+            QStringLiteral("The file '%1' cannot be opened: its path is longer than the database "
+                           "engine takes (%2 bytes).")
+                .arg(path)
+                .arg(most));
+}
+
 void checkHeader(const QString& path, const QString& name) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(dao_error::FileInUse,
-                           QStringLiteral("The file '%1' is in use or cannot be read.").arg(name));
+                           QStringLiteral("The file '%1' cannot be read: %2.").arg(name, file.errorString()));
     static const QByteArray magic("SQLite format 3\0", 16);
     if (file.read(16) != magic)
         throw RuntimeError(dao_error::NotADatabase,
@@ -48,12 +102,10 @@ void checkHeader(const QString& path, const QString& name) {
 
 Connection::Connection(const QString& path, bool exclusive, bool readOnly)
     : path_(path), readOnly_(readOnly) {
+    checkOpenable(path);
     const QFileInfo info(path);
-    if (!info.isFile())
-        throw RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     checkHeader(info.absoluteFilePath(), path);
-    // A file marked read-only is not opened for writing, whoever runs the program (root included).
-    if (!readOnly && !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+    if (!readOnly && markedReadOnly(path))
         throw RuntimeError(dao_error::FileInUse, QStringLiteral("The file '%1' is read-only.").arg(path));
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     const int rc =
@@ -89,6 +141,11 @@ Connection::Connection(const QString& path, bool exclusive, bool readOnly)
     sqlite3_update_hook(db_, &Connection::onUpdate, this);
 }
 
+// A file marked read-only is not opened for writing, whoever runs the program (root included).
+bool Connection::markedReadOnly(const QString& file) {
+    return !(QFileInfo(file).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
 int Connection::onBusy(void* self, int calls) {
     ++busyCalls;
     if (calls * busyStepMs >= static_cast<Connection*>(self)->waitMs_) return 0;
@@ -111,6 +168,7 @@ void Connection::close() {
     db_ = nullptr;
     queries_.clear();
     depth_ = 0;
+    ended_.reset();
 }
 
 void Connection::releaseMemory() {
@@ -124,19 +182,72 @@ sqlite3* Connection::handle() const {
     return db_;
 }
 
-void Connection::fail(int code) const {
+void Connection::fail(int code, sqlite3_stmt* statement) {
     const QString message = text(sqlite3_errmsg(db_));
-    RuntimeError error = sqliteError(code, message, path_);
+    RuntimeError error = sqliteError(code, message, failedFile(code, statement));
     if (error.number == dao_error::TableNotFound) {
         const QString table = message.mid(message.indexOf(u':') + 1).trimmed().toLower();
         if (const auto it = missing_.find(table); it != missing_.end())
             error =
                 RuntimeError(dao_error::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(*it));
     }
+    // Some failures (a full disk) make SQLite end the whole transaction: what the levels above went on
+    // to write would be stored outside of it.
+    if (depth_ > 0 && !ended_ && sqlite3_get_autocommit(db_)) ended_ = error;
     throw error;
 }
 
+QStringList Connection::schemas() const {
+    return QStringList{QStringLiteral("main")} + QStringList(order_.cbegin(), order_.cend());
+}
+
+QStringList Connection::writtenSchemas() const {
+    QStringList written;
+    for (const QString& schema : schemas())
+        if (sqlite3_txn_state(db_, schema.toUtf8().constData()) == SQLITE_TXN_WRITE) written << schema;
+    return written;
+}
+
+// The file a failure on the disk or a lock concerns: the one the failing statement writes, else the one
+// it reads, else the one the transaction writes; of several, the one that is read-only or held by another
+// opener, as the failure says. The main file when it cannot be told.
+QString Connection::failedFile(int code, sqlite3_stmt* statement) {
+    const int primary = code & 0xff;
+    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_IOERR &&
+        primary != SQLITE_FULL && primary != SQLITE_READONLY && primary != SQLITE_CORRUPT &&
+        primary != SQLITE_NOTADB)
+        return path_;
+    QStringList touching;
+    if (statement) {
+        // Prepared again with the authorizer watching; the cached statements are prepared anew when next
+        // run, which only a failure costs.
+        Touched touched;
+        sqlite3_set_authorizer(db_, collectTouched, &touched);
+        sqlite3_stmt* again = nullptr;
+        sqlite3_prepare_v2(db_, sqlite3_sql(statement), -1, &again, nullptr);
+        sqlite3_finalize(again);
+        sqlite3_set_authorizer(db_, nullptr, nullptr);
+        touching = touched.written.isEmpty() ? touched.read : touched.written;
+    }
+    if (touching.isEmpty()) touching = committing_.isEmpty() ? writtenSchemas() : committing_;
+    if (touching.isEmpty()) touching = schemas();
+    const auto fileOf = [&](const QString& schema) {
+        return schema == QLatin1String("main") ? path_ : attached_.key(schema);
+    };
+    if (touching.size() > 1) {
+        QStringList named;
+        for (const QString& schema : touching)
+            if (primary == SQLITE_READONLY ? sqlite3_db_readonly(db_, schema.toUtf8().constData()) == 1
+                : primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? heldByAnother(fileOf(schema))
+                                                                     : false)
+                named << schema;
+        touching = named;
+    }
+    return touching.size() == 1 ? fileOf(touching.front()) : path_;
+}
+
 void Connection::exec(const QString& sql) {
+    if (ended_) throw *ended_;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc);
 }
@@ -210,6 +321,7 @@ void Connection::clearStatements() {
 }
 
 Rows Connection::select(Statement& statement, const std::vector<Value>& parameters) {
+    if (ended_) throw *ended_;
     sqlite3_stmt* s = statement.stmt;
     ResetOnExit reset{s};
     for (size_t i = 0; i < parameters.size(); ++i) bindValue(s, int(i) + 1, parameters[i]);
@@ -226,18 +338,19 @@ Rows Connection::select(Statement& statement, const std::vector<Value>& paramete
             rows.cells.push_back(readValue(s, i + statement.hidden, fields[size_t(i)].kind));
         rows.deleted.push_back(0);
     }
-    if (rc != SQLITE_DONE) fail(rc);
+    if (rc != SQLITE_DONE) fail(rc, s);
     return rows;
 }
 
 void Connection::run(Statement& statement, const std::vector<Value>& parameters) {
+    if (ended_) throw *ended_;
     sqlite3_stmt* s = statement.stmt;
     ResetOnExit reset{s};
     for (size_t i = 0; i < parameters.size(); ++i) bindValue(s, int(i) + 1, parameters[i]);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) fail(rc);
+    if (rc != SQLITE_DONE) fail(rc, s);
 }
 
 std::optional<Target> Connection::targetFor(const Columns& fields, const QString& table, const QString& key) {
@@ -322,26 +435,49 @@ void Connection::begin() {
 }
 
 void Connection::commit() {
+    if (ended_) {
+        const RuntimeError error = *ended_;
+        leaveLevel();
+        throw error;
+    }
+    // The files the commit writes, known before it: a refusal may end the transaction before it is told.
+    committing_ = writtenSchemas();
     try {
         exec(QStringLiteral("RELEASE lk_transaction"));
+        committing_.clear();
     } catch (...) {
+        committing_.clear();
         // What cannot be stored is undone, so no half-ended transaction stays open for the next piece of
         // work to join; SQLite may have rolled it back already. The refusal goes on to the caller.
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK TO lk_transaction; RELEASE lk_transaction", nullptr, nullptr,
                          nullptr);
-        --depth_;
+        leaveLevel();
         throw;
     }
-    --depth_;
+    leaveLevel();
 }
 
 void Connection::rollback() {
     // A write that failed (a full disk, say) can make SQLite roll the whole transaction back itself: no
     // savepoint is left to go back to, and the failed write's error is the one to tell.
-    if (db_ && !sqlite3_get_autocommit(db_))
-        exec(QStringLiteral("ROLLBACK TO lk_transaction; RELEASE lk_transaction"));
-    --depth_;
+    if (!ended_ && db_ && !sqlite3_get_autocommit(db_)) {
+        try {
+            exec(QStringLiteral("ROLLBACK TO lk_transaction; RELEASE lk_transaction"));
+        } catch (const RuntimeError& e) {
+            // What could not be undone is not kept either: the whole transaction goes, and its other
+            // levels fail as when SQLite ends it.
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!ended_) ended_ = e;
+            leaveLevel();
+            throw;
+        }
+    }
+    leaveLevel();
+}
+
+void Connection::leaveLevel() {
+    if (--depth_ == 0) ended_.reset();
 }
 
 } // namespace rt::detail

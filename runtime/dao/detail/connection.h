@@ -1,10 +1,12 @@
 #pragma once
 
+#include "runtime/error.h"
 #include "sql_value.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,7 +100,9 @@ public:
     void rollback();
     int transactionDepth() const { return depth_; }
 
-    [[noreturn]] void fail(int code) const;
+    // Throws the engine's error for a SQLite result code, naming the file the failure concerns (of the
+    // files the failing statement touches, when there is one).
+    [[noreturn]] void fail(int code, sqlite3_stmt* statement = nullptr);
 
 private:
     struct Link {
@@ -112,6 +116,11 @@ private:
     void attach(const QString& path);
     void detachUnused(const QString& path);
     bool shadowed(const QString& table, const QString& schema);
+    QString failedFile(int code, sqlite3_stmt* statement);
+    QStringList schemas() const; // main, then the attached files in their order
+    QStringList writtenSchemas() const;
+    void leaveLevel();
+    static bool markedReadOnly(const QString& file);
     bool mainTableExists(const QString& name);
     static void onUpdate(void* self, int, const char*, const char* table, long long);
     static int onBusy(void* self, int calls);
@@ -120,7 +129,11 @@ private:
     QString path_;
     bool readOnly_ = false;
     int depth_ = 0;
-    int waitMs_ = 0; // how long a statement waits for another opener's lock
+    // Set when SQLite has ended the transaction itself (or a rollback failed): every level of it fails
+    // with this error until the outermost ends it.
+    std::optional<RuntimeError> ended_;
+    QStringList committing_; // the schemas a commit under way writes
+    int waitMs_ = 0;         // how long a statement waits for another opener's lock
     QHash<QString, Statement*> statements_;
     QHash<QString, std::shared_ptr<const QueryText>> queries_;
     std::vector<Link> links_;

@@ -16,7 +16,8 @@ namespace {
 
 // The file of a connect string ";DATABASE=path;"; empty when it names none or holds anything else. A
 // part that is not DATABASE=..., such as the rest of a path that held ";", would otherwise be dropped and
-// the link would stand for another file.
+// the link would stand for another file. The path is taken as it stands: blanks, tabs and line ends
+// belong to a file's name as much as any other character.
 QString connectPath(const QString& connect) {
     QString path;
     bool named = false;
@@ -25,7 +26,7 @@ QString connectPath(const QString& connect) {
         const qsizetype eq = part.indexOf(u'=');
         if (named || eq <= 0 || part.left(eq).trimmed().compare(u"DATABASE", Qt::CaseInsensitive) != 0)
             return {};
-        path = part.mid(eq + 1).trimmed();
+        path = part.mid(eq + 1);
         named = true;
     }
     return path;
@@ -68,9 +69,10 @@ void Connection::attach(const QString& file) {
     QString schema = QStringLiteral("class");
     for (int n = 2; std::find(attached_.cbegin(), attached_.cend(), schema) != attached_.cend(); ++n)
         schema = QStringLiteral("class%1").arg(n);
-    // mode=rw (or ro): a missing file is never created.
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (readOnly_ ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    // mode=rw (or ro, as for a file marked read-only): a missing file is never created.
+    const QString uri =
+        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+        (readOnly_ || markedReadOnly(file) ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(handle(), "ATTACH ?1 AS ?2", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
@@ -78,9 +80,13 @@ void Connection::attach(const QString& file) {
         sqlite3_bind_text(stmt, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, s.constData(), int(s.size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
     }
-    if (rc != SQLITE_DONE && rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+        const RuntimeError error = sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(handle())), file);
+        sqlite3_finalize(stmt);
+        throw error;
+    }
+    sqlite3_finalize(stmt);
     attached_.insert(file, schema);
     order_.push_back(schema);
 }

@@ -185,7 +185,16 @@ TEST_F(Links, FieldAppendedIsReadBySelectsPreparedBefore) {
               FieldExists);
 }
 
-class Transactions : public DaoTest {};
+class Transactions : public DaoTest {
+protected:
+    // The next transaction stands on its own: its work reaches the file, as another opener sees.
+    void expectTheNextTransactionStored(rt::Database& db, const QString& course) {
+        rt::inOneTransaction(
+            [&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); });
+        rt::DBEngine::instance().idle();
+        EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
+    }
+};
 
 TEST_F(Transactions, CommitCoversCourseAndClassFile) {
     QString cls;
@@ -228,9 +237,7 @@ TEST_F(Transactions, ACommitTheDiskRefusesStoresNothingAndEndsTheTransaction) {
     vfs.fail(IoFaultVfs::Fail::Nothing);
     EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction);
     EXPECT_EQ(db.openTable(QStringLiteral("Resources")).recordCount(), 4);
-    rt::inOneTransaction([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); });
-    rt::DBEngine::instance().idle();
-    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
+    expectTheNextTransactionStored(db, course);
 }
 
 // On a full disk SQLite may end the whole transaction itself, every level of it: the disk's error is the
@@ -257,9 +264,49 @@ TEST_F(Transactions, AWriteTheFullDiskRefusesIsToldAndLeavesNoLevelOpen) {
         EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction) << levels;
         EXPECT_EQ(db.openTable(QStringLiteral("Resources")).recordCount(), 4) << levels;
     }
-    rt::inOneTransaction([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); });
+    expectTheNextTransactionStored(db, course);
+}
+
+// Once SQLite has ended a transaction by itself (a full disk), every level of it fails until the
+// outermost ends it: an outer level that catches the error and goes on writing stores nothing outside a
+// transaction, and its commit is refused.
+TEST_F(Transactions, AfterSqliteEndsATransactionEveryLevelFailsUntilTheOutermostEnds) {
+    const QString course = makeCourse(QStringLiteral("course.mdb"));
+    IoFaultVfs vfs;
+    rt::Database db = ws().openDatabase(course);
+    ws().beginTrans();
+    EXPECT_EQ(errorOf([&] {
+                  rt::inOneTransaction([&] {
+                      vfs.fail(IoFaultVfs::Fail::DiskFull);
+                      db.execute(QStringLiteral("INSERT INTO Resources VALUES (20, 12, 'Kite', 5, 3, 0)"));
+                  });
+              }),
+              DiskError);
+    vfs.fail(IoFaultVfs::Fail::Nothing);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM Resources WHERE ResourceID = 7")); }),
+              DiskError);
+    EXPECT_EQ(errorOf([&] { rt::inOneTransaction([] {}); }), DiskError);
+    EXPECT_EQ(errorOf([&] { ws().commitTrans(); }), DiskError);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction);
     rt::DBEngine::instance().idle();
-    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 3);
+    EXPECT_EQ(ws().openDatabase(course).openTable(QStringLiteral("Resources")).recordCount(), 4);
+    expectTheNextTransactionStored(db, course);
+}
+
+// A rollback that fails itself still ends its level: nothing of the transaction is kept, and the next
+// transaction stands on its own and stores its work.
+TEST_F(Transactions, ARollbackThatFailsStillEndsItsLevel) {
+    const QString course = makeCourse(QStringLiteral("course.mdb"));
+    IoFaultVfs vfs;
+    rt::Database db = ws().openDatabase(course);
+    ws().beginTrans();
+    db.execute(QStringLiteral("DELETE FROM Resources"));
+    vfs.fail(IoFaultVfs::Fail::Writes);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), DiskError);
+    vfs.fail(IoFaultVfs::Fail::Nothing);
+    EXPECT_EQ(errorOf([&] { ws().rollback(); }), NoTransaction);
+    EXPECT_EQ(db.openTable(QStringLiteral("Resources")).recordCount(), 4);
+    expectTheNextTransactionStored(db, course);
 }
 
 TEST_F(Transactions, WorkspaceCloseEndsEverything) {

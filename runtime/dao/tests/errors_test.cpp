@@ -4,6 +4,7 @@
 #include "runtime/dao/dao_errors.h"
 
 #include <QFile>
+#include <sqlite3.h>
 
 namespace daotest {
 namespace {
@@ -200,6 +201,73 @@ TEST_F(EngineErrors, DiskFailuresAreDiskErrors) {
     vfs.fail(IoFaultVfs::Fail::Nothing);
     rt::Recordset rs = db.openTable(QStringLiteral("Resources"));
     EXPECT_EQ(rs.recordCount(), 4); // nothing was lost
+}
+
+// A failure on the class file is told with the class file's name, not the course database's through
+// which its tables are reached: the disk it lies on is full, it is marked read-only, another program
+// holds it locked.
+TEST_F(EngineErrors, AFailureOnALinkedFileNamesThatFile) {
+    IoFaultVfs vfs;
+    const auto insertPlan = [](rt::Database& db) {
+        db.execute(QStringLiteral("INSERT INTO LessonPlans (TreeID, LPDate, Title, blocked) "
+                                  "VALUES (13, '2027-01-06', 'Wind', 0)"));
+    };
+    sqlite3* other = nullptr;
+    // Once its tables have been read, another program takes the class file and keeps it.
+    const auto holdClassFile = [&](const QString& cls, rt::Database& db) {
+        db.openSql(QStringLiteral("SELECT * FROM LessonPlans"));
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(cls).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const struct {
+        const char* condition;
+        std::function<void(const QString& cls, rt::Database&)> arrange;
+        std::function<void(rt::Database&)> act;
+        int number;
+        const char* text;
+    } cases[] = {
+        {"a write on a full disk",
+         [&](const QString& cls, rt::Database&) { vfs.fail(IoFaultVfs::Fail::DiskFull, cls); }, insertPlan,
+         DiskError, "Disk or network error on '%1' (database or disk is full)."},
+        {"a commit on a full disk", [](const QString&, rt::Database&) {},
+         [&](rt::Database& db) {
+             ws().beginTrans();
+             insertPlan(db);
+             vfs.fail(IoFaultVfs::Fail::DiskFull, path(QStringLiteral("class.lkc")));
+             ws().commitTrans();
+         },
+         DiskError, "Disk or network error on '%1' (database or disk is full)."},
+        {"a write to a file marked read-only",
+         [&](const QString& cls, rt::Database&) {
+             QFile::setPermissions(cls, QFile::ReadOwner | QFile::ReadGroup);
+         },
+         insertPlan, ReadOnly, "Cannot update: the database '%1' is read-only."},
+        {"a read of both files while another program holds the class file", holdClassFile,
+         [](rt::Database& db) {
+             db.openSql(QStringLiteral("SELECT r.Title FROM Resources r JOIN LessonResources l "
+                                       "ON l.ResourceID = r.ResourceID"));
+         },
+         DatabaseLocked, "The database '%1' is locked by another user."},
+        {"a write while another program holds the class file", holdClassFile, insertPlan, DatabaseLocked,
+         "The database '%1' is locked by another user."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        QString cls;
+        rt::Database db = openLinked(&cls);
+        c.arrange(cls, db);
+        try {
+            c.act(db);
+            ADD_FAILURE() << "no error";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number, c.number);
+            EXPECT_EQ(e.description, QString::fromUtf8(c.text).arg(cls));
+        }
+        vfs.fail(IoFaultVfs::Fail::Nothing);
+        sqlite3_close(other);
+        other = nullptr;
+        ws().close();
+    }
 }
 
 } // namespace

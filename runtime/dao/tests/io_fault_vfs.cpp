@@ -1,33 +1,43 @@
 #include "io_fault_vfs.h"
 
+#include <QFile>
 #include <cstring>
 #include <sqlite3.h>
 
 namespace {
 
 IoFaultVfs::Fail failing = IoFaultVfs::Fail::Nothing;
+QByteArray failingFile; // empty: every file
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs vfs;
 
 struct FaultFile {
     sqlite3_file base;
     sqlite3_file* inner;
+    QByteArray* name; // as SQLite opened it
 };
 
 sqlite3_file* inner(sqlite3_file* f) {
     return reinterpret_cast<FaultFile*>(f)->inner;
 }
 
+IoFaultVfs::Fail failure(sqlite3_file* f) {
+    const QByteArray* name = reinterpret_cast<FaultFile*>(f)->name;
+    if (!failingFile.isEmpty() && !(name && name->startsWith(failingFile))) return IoFaultVfs::Fail::Nothing;
+    return failing;
+}
+
 int xClose(sqlite3_file* f) {
+    delete reinterpret_cast<FaultFile*>(f)->name;
     return inner(f)->pMethods->xClose(inner(f));
 }
 int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-    if (failing == IoFaultVfs::Fail::Reads) return SQLITE_IOERR_READ;
+    if (failure(f) == IoFaultVfs::Fail::Reads) return SQLITE_IOERR_READ;
     return inner(f)->pMethods->xRead(inner(f), b, n, o);
 }
 int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-    if (failing == IoFaultVfs::Fail::Writes) return SQLITE_IOERR_WRITE;
-    if (failing == IoFaultVfs::Fail::DiskFull) return SQLITE_FULL;
+    if (failure(f) == IoFaultVfs::Fail::Writes) return SQLITE_IOERR_WRITE;
+    if (failure(f) == IoFaultVfs::Fail::DiskFull) return SQLITE_FULL;
     return inner(f)->pMethods->xWrite(inner(f), b, n, o);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 s) {
@@ -82,6 +92,7 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     auto* file = reinterpret_cast<FaultFile*>(f);
     file->inner = reinterpret_cast<sqlite3_file*>(file + 1);
     const int rc = real->xOpen(real, name, file->inner, flags, outFlags);
+    file->name = file->inner->pMethods ? new QByteArray(name ? name : "") : nullptr;
     file->base.pMethods = file->inner->pMethods ? &methods : nullptr;
     return rc;
 }
@@ -100,9 +111,11 @@ IoFaultVfs::IoFaultVfs() {
 
 IoFaultVfs::~IoFaultVfs() {
     failing = Fail::Nothing;
+    failingFile.clear();
     sqlite3_vfs_unregister(&vfs);
 }
 
-void IoFaultVfs::fail(Fail what) {
+void IoFaultVfs::fail(Fail what, const QString& file) {
     failing = what;
+    failingFile = QFile::encodeName(file);
 }
