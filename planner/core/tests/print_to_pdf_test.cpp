@@ -177,4 +177,19 @@ TEST_F(LargeCourseMonths, EachMonthIsOneLandscapePageWithAllItsDays) {
     EXPECT_EQ(months, 10);
 }
 
+// The course's own lesson-plan report beside the programs: a month prints whole, with each plan of it.
+TEST_F(LargeCourseMonths, AMonthPrintsWithEachOfItsLessonPlans) {
+    const QDate october(2027, 10, 1);
+    CurrentLesson = {};
+    CurrentLesson.LPDate = rt::daysFromDate(october);
+    plannerDialogs.printOptions = {1, 2, {0, 0, 1}};
+    PrintClass(planner, CrystalReport1);
+    ASSERT_TRUE(msg.shown.isEmpty()) << msg.shown.first().text.toStdString();
+    const QStringList jobs = printers.printedFiles();
+    ASSERT_EQ(jobs.size(), 1 + 21); // the month and its school days' plans
+    expectOneMonthPage(jobs.first(), october);
+    for (qsizetype i = 1; i < jobs.size(); ++i)
+        EXPECT_TRUE(rt::pdfPageTexts(jobs[i]).join(u'\n').contains("Lesson Plan")) << i;
+}
+
 } // namespace
