@@ -6,6 +6,8 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 qt6-svg-dev libgl-dev
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    # printing asks the print server through libcups whether it took a job
+    libcups2-dev
     g++-multilib
     # TFLingo.x32: GoogleTest's sources for its 32-bit tests; CUPS (a server of the tests' own, lp and the
     # raw-copy filter); the desktop association; requests to the login manager; its message boxes
