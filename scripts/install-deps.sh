@@ -9,8 +9,9 @@ packages=(
     # printing asks the print server through libcups whether it took a job
     libcups2-dev
     g++-multilib
-    # TFLingo.x32: GoogleTest's sources for its 32-bit tests; CUPS (a server of the tests' own, lp and the
-    # raw-copy filter); the desktop association; requests to the login manager; its message boxes
+    # TFLingo.x32: GoogleTest's sources for its 32-bit tests; CUPS (a server of the tests' own, also for the
+    # printing tests, its commands and the raw-copy filter); the desktop association; requests to the login
+    # manager; its message boxes
     googletest cups-daemon cups-client cups-core-drivers xdg-utils dbus-bin zenity
     # the sample courses' documents are drawn in this font
     fonts-dejavu-core
