@@ -9,7 +9,8 @@ namespace rt {
 QString jobRefusal(const QPrinter& printer) {
     if (printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer could not start the job.");
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
+    // A job to a file, in either format, is written there and not sent to a queue.
+    if (printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) {
         if (QFileInfo(printer.outputFileName()).size() > 0) return {};
         return QStringLiteral("'%1' was not written.").arg(printer.outputFileName());
     }
