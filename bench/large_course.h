@@ -16,13 +16,14 @@ class SettingsStore;
 // bench/large_course/. A benchmark works on a copy, since opening a class writes links into the course
 // database and the planner writes the class file.
 //
-// The course ("0101", UCI LC01): units 1-10, each of 10 chapters (TreeID 101-200), each of 20 lessons
-// (TreeID 1001-3000); root 11, the lesson bank, holds one flat level of 2,000 lessons (5001-7000).
-// Lesson 1000 + k has the ten resources (k - 1) * 10 + 1 to k * 10 (20,000 in all: a heading first, the
-// last two not core, each a page range of its unit's document unitNN.pdf, the second one also in
-// Spanish). The chapter library numbers its nodes as the lesson tree; the type library holds types
-// 20001-20010 with a node per unit. The class: a plan on every school day from Monday 30 August 2027 to
-// Friday 5 May 2028 (180 days), 22 of them special days, each lesson plan with its lesson's ten resources.
+// The course ("0101", UCI LC01, so its report files beside the programs are LC01.rpt and TRDLC01.rpt): units
+// 1-10, each of 10 chapters (TreeID 101-200), each of 20 lessons (TreeID 1001-3000); root 11, the lesson
+// bank, holds one flat level of 2,000 lessons (5001-7000). Lesson 1000 + k has the ten resources (k - 1) * 10
+// + 1 to k * 10 (20,000 in all: a heading first, the last two not core, each a page range of its unit's
+// document unitNN.pdf, the second one also in Spanish). The chapter library numbers its nodes as the lesson
+// tree; the type library holds types 20001-20010 with a node per unit. The class: a plan on every school day
+// from Monday 30 August 2027 to Friday 5 May 2028 (180 days), 22 of them special days, each lesson plan with
+// its lesson's ten resources.
 class LargeCourse {
 public:
     static constexpr const char* Key = "LARGE";

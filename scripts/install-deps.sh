@@ -6,9 +6,12 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 qt6-svg-dev libgl-dev
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    # printing asks the print server through libcups whether it took a job
+    libcups2-dev
     g++-multilib
-    # TFLingo.x32: GoogleTest's sources for its 32-bit tests; CUPS (a server of the tests' own, lp and the
-    # raw-copy filter); the desktop association; requests to the login manager; its message boxes
+    # TFLingo.x32: GoogleTest's sources for its 32-bit tests; CUPS (a server of the tests' own, also for the
+    # printing tests, its commands and the raw-copy filter); the desktop association; requests to the login
+    # manager; its message boxes
     googletest cups-daemon cups-client cups-core-drivers xdg-utils dbus-bin zenity
     # the sample courses' documents are drawn in this font
     fonts-dejavu-core

@@ -2,6 +2,7 @@
 
 #include "planner/data/course_database.h"
 #include "runtime/error.h"
+#include "runtime/pdf/pdf_reader.h"
 #include "runtime/program_folder.h"
 #include "runtime/shell/file_lookup.h"
 #include "runtime/strings.h"
@@ -15,6 +16,12 @@ namespace {
 
 const QString unableToConnect = QStringLiteral("Unable to connect to Acrobat.");
 const QString installReader = QStringLiteral("You must install Acrobat Exchange to view or print resources.");
+
+// A job that the printer did not take ends the print job it belongs to, which tells it: the reader's
+// own messages would lose it or blame the reader.
+void passOnRefusedJob(const rt::RuntimeError& e) {
+    if (e.number == rt::printerError) throw e;
+}
 
 void say(Planner& planner, const QString& text) {
     planner.platform.msg.show({text, std::nullopt});
@@ -115,7 +122,8 @@ void PrintResource(Planner& planner, const ResourceRecord& res) {
         // Linux readers have no switch that prints a file and ends, so the document is printed here, whole;
         // this returns once the job is with the printer, as waiting for the reader did.
         rt::printWholeDocument(planner.platform.pdf, rt::lookUpPath(file), CourseSettings.AppTitle);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::RuntimeError& e) {
+        passOnRefusedJob(e);
         say(planner, unableToConnect);
     }
 }
@@ -166,6 +174,7 @@ void PrintPdfPages(Planner& planner, const ResourceRecord& res, qint16 language)
         doc.printPagesSilent(res.pdfpagestart - 1, res.pdfpageend - 1, 1, true, true);
         app.exit();
     } catch (const rt::RuntimeError& e) {
+        passOnRefusedJob(e);
         if (e.number == 429) say(planner, installReader);
     }
 }

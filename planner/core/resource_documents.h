@@ -5,7 +5,8 @@
 // A resource's PDF document shown or printed in English or Spanish, and the help documents opened. With
 // CourseSettings.MultiPagePDF resources are page ranges of shared files, shown and printed in the PDF
 // reader; otherwise each has a file of its own, opened through the desktop's association. Failures are
-// told in message boxes; nothing is kept between calls.
+// told in message boxes, but for a printing job that the printer does not take (rt::printerError), which
+// goes to the caller; nothing is kept between calls.
 
 // Shows the resource's document; asks for the language when the resource has a Spanish one.
 void ViewResource(Planner& planner, const ResourceRecord& res);

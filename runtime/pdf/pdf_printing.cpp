@@ -1,7 +1,9 @@
 #include "pdf_printing.h"
 
 #include "pdf_load.h"
+#include "pdf_reader.h"
 #include "runtime/error.h"
+#include "runtime/print/print_job.h"
 
 #include <QPainter>
 #include <QPdfDocument>
@@ -49,14 +51,16 @@ void printPdfPages(const QString& path, const QString& title, int first0, int la
     if (first > last) throw RuntimeError(5);
 
     printer.setDocName(title);
-    const RuntimeError printerError(482, QStringLiteral("Printer error"));
+    const RuntimeError failed(printerError, QStringLiteral("Printer error"));
     QPainter painter;
-    if (!painter.begin(&printer)) throw printerError;
+    if (!painter.begin(&printer)) throw failed;
     for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage()) throw printerError;
+        if (page > first && !printer.newPage()) throw failed;
         printPage(doc, page, shrinkToFit, printer, painter);
     }
-    if (!painter.end()) throw printerError;
+    if (!painter.end()) throw failed;
+    const QString refusal = jobRefusal(printer);
+    if (!refusal.isEmpty()) throw RuntimeError(printerError, refusal);
 }
 
 } // namespace rt

@@ -7,6 +7,8 @@ namespace rt {
 
 // A last page that stands for the end of any document.
 constexpr int lastPage = std::numeric_limits<int>::max();
+// The error of printing that the printer could not start or that the print system did not take.
+constexpr int printerError = 482;
 
 // The document of the reader. Pages are counted from 0.
 class PdfDoc {
@@ -17,8 +19,9 @@ public:
     // Shows the page; a page before the first shows the first, one past the end the last.
     virtual void goTo(int page0) = 0;
     // Prints the pages without a dialog on the session printer and returns when the job is handed to
-    // it; a first page below 0 is the first, a last page past the end the last. The PostScript level
-    // and the binary flag have no meaning for our printing; shrink to fit scales larger pages down.
+    // it, printerError when it is not taken; a first page below 0 is the first, a last page past the
+    // end the last. The PostScript level and the binary flag have no meaning for our printing; shrink
+    // to fit scales larger pages down.
     virtual void printPagesSilent(int first0, int last0, int psLevel, bool binary, bool shrinkToFit) = 0;
 };
 

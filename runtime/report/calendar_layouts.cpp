@@ -51,6 +51,11 @@ CalendarSheet layOutMonth(ReportData& data, const ReportFile& file) {
     for (int column = 0; column < 7; ++column)
         sheet.columnNames << QLocale().dayName(column == 0 ? 7 : column);
     sheet.cells = cellsOf(data);
+    // The data fill an empty day with blank lines and a full stop, which kept the day's number clear in
+    // the old report; here a day's text sits below its number anyway, so an empty day shows the number
+    // alone.
+    for (CalendarSheet::Cell& cell : sheet.cells)
+        if (cell.text.trimmed() == QLatin1String(".")) cell.text.clear();
     sheet.textPoints = 8;
     return sheet;
 }

@@ -48,8 +48,9 @@ QList<ResourceRow> resourcesOf(ReportData& data, const QString& planID) {
     return list;
 }
 
+// Not a kept section: a table longer than what is left of a page is split, its heading going with its
+// first rows.
 void writeResources(ReportWriter& out, const ReportFile& file, const QList<ResourceRow>& resources) {
-    out.section();
     out.heading(file.caption(QStringLiteral("RESOURCES")), 2);
     QTextTable* table = out.table(int(resources.size()) + 1, 3, 1, {64, 24, 12});
     ReportWriter::cell(table, 0, 0, file.caption(QStringLiteral("RESOURCE")), {});

@@ -1,6 +1,7 @@
 #include "own_report_engine.h"
 
 #include "runtime/error.h"
+#include "runtime/print/print_job.h"
 #include "runtime/printers.h"
 
 #include <QFileInfo>
@@ -52,9 +53,10 @@ void OwnReportEngine::print(const Report& report) {
     printer.setDocName(report.title);
     setUpPages(printer, report);
     report.print(printer);
-    if (printer.printerState() == QPrinter::Error)
+    const QString refusal = jobRefusal(printer);
+    if (!refusal.isEmpty())
         throw RuntimeError(report_error::PrinterError,
-                           QStringLiteral("The report could not be sent to the printer."));
+                           QStringLiteral("The report could not be sent to the printer: ") + refusal);
 }
 
 void OwnReportEngine::writePdf(const Report& report) {

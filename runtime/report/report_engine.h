@@ -31,7 +31,7 @@ constexpr int BadFormula = 20515;       // a selection formula of another form, 
 constexpr int StillPrinting = 20520;    // a report is still being printed
 constexpr int CannotLoadReport = 20525; // a report file that names no layout
 constexpr int DataFileError = 20532;    // a data file that cannot be read as the layout needs
-constexpr int PrinterError = 20541;     // the printer or the PDF file could not be written
+constexpr int PrinterError = 20541;     // the printer or the print system did not take the job
 constexpr int Cancelled = 20545;        // the user cancelled the job
 } // namespace report_error
 

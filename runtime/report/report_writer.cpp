@@ -90,6 +90,10 @@ QTextTable* ReportWriter::table(int rows, int columns, int headerRows, const QLi
 void ReportWriter::cell(QTextTable* table, int row, int column, const QString& caption, const QString& text) {
     QTextCursor c = table->cellAt(row, column).firstCursorPosition();
     if (!caption.isEmpty()) {
+        // A captioned row heads what follows it, like a heading.
+        QTextBlockFormat heading = c.blockFormat();
+        heading.setProperty(report_block::HeadingLevel, 3);
+        c.setBlockFormat(heading);
         c.insertText(withLineBreaks(caption), charFormat(3));
         if (!text.isEmpty()) c.insertBlock(QTextBlockFormat(), charFormat(0));
     }

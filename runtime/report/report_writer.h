@@ -24,7 +24,7 @@ public:
     // A table across the page, its columns of equal width or of the given percentages; its first
     // headerRows rows repeat on every page.
     QTextTable* table(int rows, int columns, int headerRows = 0, const QList<qreal>& percentages = {});
-    // A cell's caption in bold, then its text below it.
+    // A cell's caption in bold, a heading of what follows it, then its text below it.
     static void cell(QTextTable* table, int row, int column, const QString& caption, const QString& text);
 
 private:

@@ -1,3 +1,4 @@
+#include "printed_month.h"
 #include "printing_fixture.h"
 
 #include "bench/large_course.h"
@@ -11,24 +12,8 @@
 #include <QPdfDocument>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QRegularExpression>
 
 namespace {
-
-// The 42 day numbers from the Sunday on or before the month's first day, in order, on one landscape page.
-void expectOneMonthPage(const QString& pdf, const QDate& first) {
-    QPdfDocument doc;
-    ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
-    ASSERT_EQ(doc.pageCount(), 1) << first.toString().toStdString();
-    EXPECT_GT(doc.pagePointSize(0).width(), doc.pagePointSize(0).height());
-    QStringList expected, numbers;
-    const QDate sunday = first.addDays(-(first.dayOfWeek() % 7));
-    for (int i = 0; i < 42; ++i) expected << QString::number(sunday.addDays(i).day());
-    static const QRegularExpression dayNumber(QStringLiteral("^\\d{1,2}$"));
-    for (const QString& word : doc.getAllText(0).text().split(QRegularExpression(QStringLiteral("\\s+"))))
-        if (dayNumber.match(word).hasMatch()) numbers << word;
-    EXPECT_EQ(numbers, expected) << first.toString().toStdString();
-}
 
 // The real engine prints each job to a PDF file of the fake printers; the files are read back.
 class PrintToPdf : public PrintingFixture {
@@ -190,6 +175,21 @@ TEST_F(LargeCourseMonths, EachMonthIsOneLandscapePageWithAllItsDays) {
         expectOneMonthPage(printers.printedFiles().last(), month);
     }
     EXPECT_EQ(months, 10);
+}
+
+// The course's own lesson-plan report beside the programs: a month prints whole, with each plan of it.
+TEST_F(LargeCourseMonths, AMonthPrintsWithEachOfItsLessonPlans) {
+    const QDate october(2027, 10, 1);
+    CurrentLesson = {};
+    CurrentLesson.LPDate = rt::daysFromDate(october);
+    plannerDialogs.printOptions = {1, 2, {0, 0, 1}};
+    PrintClass(planner, CrystalReport1);
+    ASSERT_TRUE(msg.shown.isEmpty()) << msg.shown.first().text.toStdString();
+    const QStringList jobs = printers.printedFiles();
+    ASSERT_EQ(jobs.size(), 1 + 21); // the month and its school days' plans
+    expectOneMonthPage(jobs.first(), october);
+    for (qsizetype i = 1; i < jobs.size(); ++i)
+        EXPECT_TRUE(rt::pdfPageTexts(jobs[i]).join(u'\n').contains("Lesson Plan")) << i;
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct PrintCase {
     std::array<qint16, 3> boxes{};
     int printers = 1;
     std::map<int, int> errors = {}; // start number → error
+    int documentError = 0;          // the error of the first document printed
     QStringList starts = {};        // "report file | formula | data files | title"
     QStringList messages = {};      // "text | icon"
     QStringList printedPages = {};  // the PDF reader's printPagesSilent calls
@@ -70,6 +71,7 @@ TEST_P(PrintClassCases, EachStartCarriesItsReportAndTheWindowIsUsableAfterwards)
     plannerDialogs.languageResults = {1, 1, 1};
     printers.count = c.printers;
     report.errorAtStart = c.errors;
+    if (c.documentError) pdf.failAt("printPagesSilent", c.documentError);
 
     PrintClass(planner, report);
 
@@ -111,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                   .starts = {plan(1)},
                   .printedPages = {"printPagesSilent(2, 4, 1, true, true)",
                                    "printPagesSilent(4, 4, 1, true, true)"}},
+        // A document that the printer refuses ends the job like a refused report.
+        PrintCase{
+            .name = "ADocumentThePrinterRefuses",
+            .boxes = {1, 0, 0},
+            .documentError = 482,
+            .starts = {plan(1)},
+            .messages = {"Error 482 occured while printing.  Make sure the printer is connected and try "
+                         "again. | 16"},
+            .printedPages = {"printPagesSilent(2, 4, 1, true, true)"}},
         // Plan 3 has no resources, so only its report prints.
         PrintCase{.name = "DayWithoutPrintableResources",
                   .date = day(2027, 1, 6),

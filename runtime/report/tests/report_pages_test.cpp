@@ -7,8 +7,10 @@
 #include "runtime/testing/fake_printers.h"
 #include "runtime/testing/pdf_text.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfDocument>
@@ -251,6 +253,99 @@ TEST_F(Pages, ALessonPlanNeverLeavesACaptionAloneAtAPageFoot) {
             EXPECT_FALSE(headings.contains(pages[p].last()))
                 << count << " words: page " << p + 1 << " ends in " << pages[p].last().toStdString();
         }
+    }
+}
+
+// Plans of 1 to 60 resources, each of one to four lines and every seventh a section row, all in one job
+// on pages of three sizes. Every printed token is found on its page: a heading (the lesson's, a section
+// row) shares its page with the first row after it, a row's lines share one page, and no page ends in a
+// heading.
+TEST_F(Pages, LessonPlansKeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
+    const QString plans = copy(classFile, "plans.lkc");
+    QStringList sql{"DELETE FROM LessonPlans", "DELETE FROM LessonResources"};
+    struct Plan {
+        QString title;
+        QList<QStringList> rows; // the tokens of each row, one a line
+        QList<bool> sections;
+    };
+    QList<Plan> written;
+    for (int p = 1; p <= 60; ++p) {
+        const QString id = QStringLiteral("P%1").arg(p, 2, 10, QLatin1Char('0'));
+        Plan plan{id + "T", {}, {}};
+        sql << QStringLiteral("INSERT INTO LessonPlans (LessonPlanID, TreeID, LPDate, Title, Objective1, "
+                              "Objective5) VALUES (%1, %1, '%2', '%3', '%4O1 Measure the wind.', '%4O5 Write "
+                              "it down.')")
+                   .arg(p)
+                   .arg(QDate(2027, 1, 1).addDays(p).toString(Qt::ISODate), plan.title, id);
+        for (int k = 1; k <= p; ++k) {
+            const bool section = k % 7 == 0;
+            const int lines = section ? 1 : 1 + (p + k) % 4;
+            QStringList tokens;
+            for (int line = 0; line < lines; ++line)
+                tokens << id + (section ? "S" : "R") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) +
+                              QChar(u'a' + line);
+            plan.rows << tokens;
+            plan.sections << section;
+            sql << QStringLiteral(
+                       "INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, "
+                       "Duration, SortOrder, Descript, Header) VALUES (%1, 0, 2, '%2', 10, %3, '%4', "
+                       "%5)")
+                       .arg(p)
+                       .arg(tokens.first())
+                       .arg(k)
+                       .arg(QStringList(tokens.mid(1)).join("\r\n"))
+                       .arg(section ? 1 : 0);
+        }
+        written << plan;
+    }
+    sql.prepend("BEGIN");
+    sql << "COMMIT";
+    run(plans, sql);
+    const rt::ReportJob job{program + "WW01.rpt", {plans, plans, plans, courseFile, courseFile}, {}, {}};
+    const QSet<QString> headings = headingsOf(job);
+    static const QRegularExpression token(QStringLiteral("P\\d\\d[TRS]\\d*[a-d]?"));
+
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
+        const QList<QStringList> pages = pageLines(print("WW01.rpt", job.dataFiles, {}, size));
+        QHash<QString, int> pageOf;
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            for (const auto& m : token.globalMatch(pages[p].join(u' '))) pageOf.insert(m.captured(), int(p));
+        QStringList faults;
+        const auto page = [&](const QString& t) {
+            if (!pageOf.contains(t)) faults << t + " is not printed";
+            return pageOf.value(t, -1);
+        };
+        for (const Plan& plan : written) {
+            if (page(plan.title) != page(plan.rows.first().first()))
+                faults << plan.title + " is not on the page of its first row";
+            for (qsizetype k = 0; k < plan.rows.size(); ++k) {
+                const QStringList& row = plan.rows[k];
+                if (page(row.first()) != page(row.last())) faults << row.first() + " is split";
+                if (plan.sections[k] && k + 1 < plan.rows.size() &&
+                    page(row.first()) != page(plan.rows[k + 1].first()))
+                    faults << row.first() + " is not on the page of the row after it";
+            }
+        }
+        for (qsizetype p = 0; p + 1 < pages.size(); ++p)
+            if (!pages[p].isEmpty() && headings.contains(pages[p].last()))
+                faults << QStringLiteral("page %1 ends in %2").arg(p + 1).arg(pages[p].last());
+        EXPECT_TRUE(faults.isEmpty()) << QPageSize(size).name().toStdString() << ", " << faults.size()
+                                      << " faults: " << faults.mid(0, 12).join("; ").toStdString();
+    }
+}
+
+// The worked class's plans in one job take the pages that they take printed one by one: each kept
+// section ends with its own plan.
+TEST_F(Pages, PlansPrintedInOneJobTakeThePagesTheyTakeOneByOne) {
+    const std::array<QString, 5> data{classFile, classFile, classFile, courseFile, courseFile};
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
+        int oneByOne = 0;
+        for (int id = 1; id <= 11; ++id)
+            oneByOne += int(pageLines(print("WW01.rpt", data,
+                                            QStringLiteral("{LessonPlans.LessonPlanID}=%1").arg(id), size))
+                                .size());
+        EXPECT_EQ(pageLines(print("WW01.rpt", data, {}, size)).size(), oneByOne)
+            << QPageSize(size).name().toStdString();
     }
 }
 
