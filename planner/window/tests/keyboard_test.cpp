@@ -50,6 +50,8 @@ TEST_F(WindowKeyboardTest, TabGoesOnceRoundEachViewAndShiftTabBack) {
         {"day, the details", [](PlanX& w) { w.tabLesson->setCurrentIndex(1); }, {}},
         {"week", [](PlanX& w) { w.opWeekView->click(); }, {}},
         {"month", [](PlanX& w) { w.opMonthView->click(); }, {}},
+        // The month's day boxes stay behind.
+        {"day again", [](PlanX& w) { w.opDayView->click(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
