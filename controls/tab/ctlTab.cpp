@@ -335,18 +335,21 @@ void ctlTab::ResetEnabled(bool enabled) {
     setEnabled(enabled);
 }
 
+// A tab chosen by a key on the strip leaves the focus there, so that the next key chooses on.
 void ctlTab::Ptab_Click() {
     showSelectedPage();
     const int selected = strip_->selectedIndex();
     if (selected == 0) return;
-    rtb(selected).setFocus();
+    if (!strip_->hasKeyboardFocus()) rtb(selected).setFocus();
     if (selected == strip_->count() && TShowAllTab_) BuildAllTab();
 }
 
+// Right chooses the next tab and Left the previous one; Tab and Shift+Tab move the focus on.
 void ctlTab::Ptab_KeyDown(int keyCode, int shift) {
-    if (keyCode != 9 || (shift != 0 && shift != 1)) return;
+    constexpr int left = 37, right = 39;
+    if ((keyCode != left && keyCode != right) || shift != 0) return;
     const int count = strip_->count(), current = strip_->selectedIndex();
-    int target = shift == 0 ? current + 1 : current - 1;
+    int target = keyCode == right ? current + 1 : current - 1;
     if (target > count) target = 1;
     if (target < 1) target = TNumTabs_;
     try {

@@ -35,7 +35,7 @@ public:
     }
 
 signals:
-    void tabKey(int shift);
+    void arrowKey(int keyCode, int shift);
 
 protected:
     QSize tabSizeHint(int index) const override {
@@ -52,16 +52,12 @@ protected:
         return s;
     }
 
-    // Tab keys come here before the focus would move on.
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                emit tabKey(rt::shiftState(k->modifiers()));
-                return true;
-            }
-        }
-        return QTabBar::event(e);
+    // The arrow keys choose the tab by the control's own rule; Tab is left to move the focus on.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)
+            emit arrowKey(rt::keyCode(e->key()), rt::shiftState(e->modifiers()));
+        else
+            QTabBar::keyPressEvent(e);
     }
 
 private:
@@ -96,8 +92,7 @@ constexpr int frameWidth = 2;
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new FixedWidthTabBar(this)) {
     connect(bar_, &QTabBar::currentChanged, this, [this] { emit clicked(); });
-    connect(static_cast<FixedWidthTabBar*>(bar_), &FixedWidthTabBar::tabKey, this,
-            [this](int shift) { emit keyDown(9, shift); });
+    connect(static_cast<FixedWidthTabBar*>(bar_), &FixedWidthTabBar::arrowKey, this, &TabStrip::keyDown);
 }
 
 int TabStrip::checked(int index) const {
@@ -139,6 +134,10 @@ void TabStrip::setCaption(int index, const QString& caption) {
 
 int TabStrip::selectedIndex() const {
     return bar_->currentIndex() + 1;
+}
+
+bool TabStrip::hasKeyboardFocus() const {
+    return bar_->hasFocus();
 }
 
 void TabStrip::select(int index) {

@@ -22,6 +22,8 @@ public:
     void setCaption(int index, const QString& caption);
     int selectedIndex() const; // 0 when there is no tab
     void select(int index);
+    // The strip itself has the focus, as it has after Tab reached it.
+    bool hasKeyboardFocus() const;
 
     // In the coordinates of the strip's parent, as the pages are placed there.
     QRect clientArea() const;
@@ -30,8 +32,8 @@ public:
 signals:
     // The selected tab changed: by a click, a key, or `select`.
     void clicked();
-    // Tab and Shift+Tab on the strip, with the shift state (1 Shift, 2 Ctrl, 4 Alt); the keys move no
-    // focus of their own.
+    // The Left and Right keys on the strip, with their key codes (37, 39) and the shift state (1 Shift,
+    // 2 Ctrl, 4 Alt); the strip does not change its tab for them itself.
     void keyDown(int keyCode, int shift);
 
 protected:

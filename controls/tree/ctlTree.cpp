@@ -21,6 +21,7 @@ template <class F> void quietly(F&& f) {
 ctlTree::ctlTree(QWidget* parent)
     : rt::Control(parent), tree_(new TreeView(this)), font_([this](const QFont& f) { tree_->setFont(f); }) {
     tree_->setObjectName(QStringLiteral("tree"));
+    rt::keepFocusThroughDisabling(tree_);
     font_.setFont(ambientFont());
     tree_->setGeometry(rect());
     connect(tree_, &TreeView::mouseDown, this, [this](qint16 button, qint16 shift, double x, double y) {

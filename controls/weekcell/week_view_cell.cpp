@@ -307,6 +307,21 @@ void WeekViewCell::paintEvent(QPaintEvent*) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // The focus: a frame inside the border, seen through the labels.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+}
+
+void WeekViewCell::focusInEvent(QFocusEvent* event) {
+    rt::Control::focusInEvent(event);
+    update();
+}
+
+void WeekViewCell::focusOutEvent(QFocusEvent* event) {
+    rt::Control::focusOutEvent(event);
+    update();
 }
 
 void WeekViewCell::endClick(Qt::MouseButton button, bool inside) {

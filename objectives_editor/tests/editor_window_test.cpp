@@ -4,6 +4,7 @@
 #include "objectives_editor/editor_window.h"
 #include "objectives_editor/local_objective_box.h"
 #include "runtime/com/control.h"
+#include "runtime/testing/keyboard_walk.h"
 #include "runtime/testing/recording_report_engine.h"
 
 #include <QApplication>
@@ -208,6 +209,58 @@ TEST_F(EditorWindow, TheBoxRefusesTabAndTheFieldMarkersTypedPastedOrDropped) {
     box->paste();
     EXPECT_EQ(box->text(), "xyz");
     EXPECT_EQ(msg.beeps, 3);
+}
+
+// Keyboard only: Tab goes from the tree through the objectives and the local objective (where Tab is
+// refused as text, and Ctrl+Tab leaves) to the buttons and round, Shift+Tab back.
+TEST_F(EditorWindow, TabGoesOnceRoundTheWindowAndShiftTabBack) {
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click("-3 Weather Journal Kickoff");
+    EXPECT_EQ(rt::expectRoundTrip(view()),
+              (QStringList{"tree", "tabTRD/FixedWidthTabBar", "tabTRD/rt::RichTextBox", "rtbTRD", "cmdPrint",
+                           "cmdOK"}));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(msg.beeps, 1);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rt::controlName(QApplication::focusWidget()), "tabTRD/rt::RichTextBox");
+}
+
+// The arrow keys move the one selection, and the objectives follow it; opening a node for the first
+// time fills it while the tree is disabled, and the focus stays in the tree for the next key.
+TEST_F(EditorWindow, TheArrowKeysMoveTheLessonAndTheTreeKeepsTheFocusWhileItFills) {
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click("-1 Air and Sky");
+    struct Step {
+        Qt::Key key;
+        const char* lesson; // the node selected, with the drop highlight, whose objectives show
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, "-1 Air and Sky"}, // opens it: its chapters are read
+        {Qt::Key_Down, "1-1 Clouds"},
+        {Qt::Key_Down, "1-2 What Is Air?"},
+        {Qt::Key_Right, "1-2 What Is Air?"}, // its lessons are read
+        {Qt::Key_Down, "2-1 Air Takes Up Space"},
+        {Qt::Key_Up, "1-2 What Is Air?"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.lesson);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), view());
+        ASSERT_EQ(view()->selectedItems().size(), 1);
+        EXPECT_EQ(view()->selectedItems().first()->text(0), step.lesson);
+        EXPECT_EQ(view()->currentItem()->text(0), step.lesson);
+        rt::Dispatch* highlighted = rt::get(*tree, ctlTreeId::DropHighlight).toObject();
+        ASSERT_NE(highlighted, nullptr);
+        EXPECT_EQ(rt::get(*highlighted, ctlTreeId::Node::Text).toString(), step.lesson);
+        EXPECT_EQ(EditingTreeID,
+                  rt::get(*highlighted, ctlTreeId::Node::Key).toString().mid(1)); // its objectives show
+    }
 }
 
 class Saving : public EditorWindow {

@@ -4,6 +4,7 @@
 #include "objectives_editor/editor_window.h"
 #include "objectives_editor/menu_window.h"
 #include "runtime/outside/richtext/rich_text_box.h"
+#include "runtime/testing/keyboard_walk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,15 @@ TEST_F(MenuWindow, LoadsCaptionsAndColour) {
         EXPECT_EQ(child<QLabel>(name)->palette().color(QPalette::Window), QColor(204, 229, 255)) << name;
     EXPECT_EQ(menu().size(), QSize(518, 363));
     EXPECT_EQ(child<QPushButton>("cmdExit")->geometry(), QRect(416, 288, 89, 25));
+}
+
+// Keyboard only: Tab goes down the window's buttons and round, Shift+Tab back.
+TEST_F(MenuWindow, TabGoesOnceRoundTheButtonsAndShiftTabBack) {
+    ASSERT_TRUE(start());
+    menu().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu()));
+    EXPECT_EQ(rt::expectRoundTrip(child<QPushButton>("cmdEdit")),
+              (QStringList{"cmdEdit", "cmdImport", "cmdExport", "cmdExit"}));
 }
 
 TEST_F(MenuWindow, AColourThatIsNoThreeNumbersKeepsTheDefault) {

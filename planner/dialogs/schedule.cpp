@@ -16,6 +16,7 @@
 #include "runtime/outside/tree/outside_tree.h"
 #include "runtime/outside/tree/tree_ids.h"
 #include "runtime/strings.h"
+#include "runtime/ui/tab_order.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +165,8 @@ Schedule::Schedule(rt::MessageBox& msg, rt::EventLoop& loop, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageArea, 1);
     layout->addLayout(buttons);
+    // Tab goes through the page shown, then along the buttons as they stand.
+    rt::setTabOrder({pvtBrackwell, cmdHelp, cmdPrev, cmdNext, cmdOK, cmdCancel});
 
     localizeControls({optLessonChoice[0], optLessonChoice[1], cmdCancel, cmdOK, cmdNext, cmdPrev, startText,
                       choiceText, brackwellText, selectedText, availableText, customText, titleText,
@@ -228,9 +231,11 @@ void Schedule::placeTree(QWidget* slot, int widthTwips, int heightTwips) {
     pvtBrackwell->raise();
 }
 
+// The one of Next and OK in front is the default button, which Enter presses.
 void Schedule::bringToFront(QPushButton* button) {
     nextOrOK_->setCurrentWidget(button);
     button->raise();
+    button->setDefault(true);
 }
 
 void Schedule::showPage(qint16 page) {
@@ -275,7 +280,6 @@ void Schedule::showPage(qint16 page) {
         cmdNext->setEnabled(false);
         cmdOK->setEnabled(true);
         bringToFront(cmdOK);
-        cmdOK->setDefault(true);
         cmdPrev->setEnabled(true);
         break;
     }

@@ -100,6 +100,8 @@ public:
     rt::BoundGrid *dbgResources, *dbgAdditional;
     // The lesson tab's two pages: the grid with the total and the objectives, and the details pane.
     QWidget *picSummary, *picDetails;
+    // The arrows and the browser below its tab strip, which the details page covers.
+    QWidget* browserPane;
     QLabel* lblTime;
     rt::RichTextBox* rtbDetails;
     // cmdView(0) serves the browser side, cmdView(1) the lesson grid.
@@ -127,6 +129,8 @@ public:
 
     // Resource browser (plan_x_browser.cpp): the library trees, the browser grid's page and the lesson
     // tab's summary and details pages.
+    // Shows the browser grid or a library tree in front, the others hidden.
+    void browserPageToFront(QWidget* page);
     void ShowByChapter();
     void ShowByType();
     void ShowResourceTree();
@@ -174,6 +178,9 @@ private:
     void makeFrame();
     void makeMenus();
     QAction* menuItem(QMenu* menu, const char* name, int number, void (PlanX::*handler)() = nullptr);
+
+    // The order in which Tab reaches the controls (plan_x_keyboard.cpp).
+    void orderTabStops();
 
     // Shell (plan_x_shell.cpp).
     void Form_Load();
@@ -231,6 +238,8 @@ private:
     void cCell_Click(qint16 index);
     void cCell_DblClick(qint16 index);
     void cCell_GotFocus(qint16 index);
+    // The arrow keys on a week cell move the date a school day from that cell's (plan_x_keyboard.cpp).
+    void cCell_KeyDown(qint16 index, qint16 keyCode, qint16 shift);
     void SSMonth1_SelChanged(qint16 index, const QString& selDate, const QString& oldSelDate);
     void SSMonth1_InitMonth();
     void SSMonth1_MouseDown(qint16 index, qint16 button);

@@ -43,10 +43,10 @@ qint32 itemData(rt::Dispatch& branch) {
 
 void PlanX::makeBrowser() {
     // Frames the arrows between the lesson panel and the browser while the summary shows.
-    Label1[1] = designed<QLabel>(picDayView, "Label1");
+    Label1[1] = designed<QLabel>(browserPane, "Label1");
     Label1[1]->setProperty("Index", 1);
     Label1[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    place(Label1[1], 4650, 1455, 405, 1755);
+    place(Label1[1], 0, 1050, 405, 1755);
     Label1[1]->lower();
     // The details page covers the browser too; it lies hidden until the lesson tab shows it.
     picDetails->setGeometry(toPx(45), toPx(405), toPx(kDetailsWidth), toPx(5190));
@@ -56,6 +56,8 @@ void PlanX::makeBrowser() {
             tree, &rt::Control::raised, &focusEvents_,
             [this, tree](int event, rt::Args& args) { runHandler([&] { tree_Event(*tree, event, args); }); },
             Qt::DirectConnection);
+    // The browser grid's page is the first one shown.
+    browserPageToFront(dbgAdditional);
     onSet(opChapter, &PlanX::opChapter_Click);
     onSet(opByType, &PlanX::opByType_Click);
     connect(tabLesson, &QTabBar::currentChanged, this, [this] { runHandler([this] { tabLesson_Click(); }); });
@@ -63,16 +65,25 @@ void PlanX::makeBrowser() {
             [this] { runHandler([this] { tabResource_Click(); }); });
 }
 
+// The browser grid and the two trees lie on one place: the one in front is the only one shown, so that
+// the keyboard reaches none that lies covered.
+void PlanX::browserPageToFront(QWidget* page) {
+    for (QWidget* w : std::initializer_list<QWidget*>{dbgAdditional, pvChapter, pvType})
+        if (w != page) w->setVisible(false);
+    page->raise();
+    page->setVisible(true);
+}
+
 void PlanX::ShowByChapter() {
     cmdDescription->setEnabled(false);
     cmdView[0]->setEnabled(false);
-    pvChapter->raise();
+    browserPageToFront(pvChapter);
 }
 
 void PlanX::ShowByType() {
     cmdDescription->setEnabled(false);
     cmdView[0]->setEnabled(false);
-    pvType->raise();
+    browserPageToFront(pvType);
 }
 
 void PlanX::EvalChapterButtons(rt::Dispatch* branch) {
@@ -109,11 +120,11 @@ void PlanX::ShowResourceTree() {
         for (QWidget* w : std::initializer_list<QWidget*>{opByType, opChapter, pvType}) w->setEnabled(true);
     pvChapter->setEnabled(true);
     if (opByType->isChecked()) {
-        pvType->raise();
+        browserPageToFront(pvType);
         EvalTypeButtons(selectedBranch(*pvType));
         LastResourceControl = pvType;
     } else {
-        pvChapter->raise();
+        browserPageToFront(pvChapter);
         EvalChapterButtons(selectedBranch(*pvChapter));
         LastResourceControl = pvChapter;
     }
@@ -121,8 +132,7 @@ void PlanX::ShowResourceTree() {
 
 void PlanX::ShowAdditional() {
     try {
-        dbgAdditional->raise();
-        dbgAdditional->setVisible(true);
+        browserPageToFront(dbgAdditional);
         cmdView[0]->setEnabled(false);
         cmdDescription->setEnabled(false);
         if (datAdditional.bookmark() < 0) return;
@@ -133,8 +143,12 @@ void PlanX::ShowAdditional() {
     }
 }
 
+// The summary and the details lie on one place too, and the details cover the browser: only what is
+// in front is shown, so that the keyboard reaches nothing covered.
 void PlanX::ShowSummary() {
     picSummary->raise();
+    picSummary->setVisible(true);
+    browserPane->setVisible(true);
     Label1[1]->setVisible(true);
     tabResource->setVisible(true);
     tabResource->setEnabled(true);
@@ -144,6 +158,8 @@ void PlanX::ShowSummary() {
 
 void PlanX::ShowDetails() {
     picDetails->raise();
+    picSummary->setVisible(false);
+    browserPane->setVisible(false);
     Label1[1]->setVisible(false);
     LoadDetails();
     picDetails->setVisible(true);

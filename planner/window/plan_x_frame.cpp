@@ -49,6 +49,7 @@ PlanX::PlanX(Planner& planner, rt::ComponentRegistry& components)
     makeMenus();
     makeLessonPanel();
     makeBrowser();
+    orderTabStops();
     Form_Load();
 }
 
@@ -85,15 +86,19 @@ void PlanX::makeFrame() {
     place(tabLesson, 45, 0, 4605, 405);
     tabResource = tabStrip(picDayView, "tabResource", "Resources", "Library");
     place(tabResource, 5055, 0, 4410, 405);
-    pvChapter = designed<rt::OutsideTree>(picDayView, "pvChapter");
-    pvType = designed<rt::OutsideTree>(picDayView, "pvType");
-    for (rt::OutsideTree* tree : {pvChapter, pvType}) place(tree, 5055, 405, 4410, 4800);
-    opChapter = designed<QRadioButton>(picDayView, "opChapter");
+    // What the details page covers when it shows: the arrows and the browser below its tab strip, which
+    // lie on one pane so that they hide together; its places are those of the view less (4650, 405).
+    browserPane = new QWidget(picDayView);
+    place(browserPane, 4650, 405, 4860, 5235);
+    pvChapter = designed<rt::OutsideTree>(browserPane, "pvChapter");
+    pvType = designed<rt::OutsideTree>(browserPane, "pvType");
+    for (rt::OutsideTree* tree : {pvChapter, pvType}) place(tree, 405, 0, 4410, 4800);
+    opChapter = designed<QRadioButton>(browserPane, "opChapter");
     opChapter->setText(QStringLiteral("Chapter"));
-    opByType = designed<QRadioButton>(picDayView, "opByType");
+    opByType = designed<QRadioButton>(browserPane, "opByType");
     opByType->setText(QStringLiteral("By Type"));
-    place(opChapter, 5055, 5280, 2160, 360);
-    place(opByType, 7305, 5280, 2160, 360);
+    place(opChapter, 405, 4875, 2160, 360);
+    place(opByType, 2655, 4875, 2160, 360);
 
     // The lesson panel's buttons for the calendar: a special day, the scheduling of course lessons.
     auto* calendarButtons = new QWidget(picDayView);
@@ -111,13 +116,13 @@ void PlanX::makeFrame() {
         b->setEnabled(false);
 
     // The arrows between the lesson grid and the browser.
-    cmdLeft = designed<QPushButton>(picDayView, "cmdLeft");
-    cmdRight = designed<QPushButton>(picDayView, "cmdRight");
-    cmdUp = designed<QPushButton>(picDayView, "cmdUp");
-    cmdDown = designed<QPushButton>(picDayView, "cmdDown");
-    int top = 1500;
+    cmdLeft = designed<QPushButton>(browserPane, "cmdLeft");
+    cmdRight = designed<QPushButton>(browserPane, "cmdRight");
+    cmdUp = designed<QPushButton>(browserPane, "cmdUp");
+    cmdDown = designed<QPushButton>(browserPane, "cmdDown");
+    int top = 1095;
     for (QPushButton* b : {cmdLeft, cmdRight, cmdUp, cmdDown}) {
-        place(b, 4695, top, 330, 330);
+        place(b, 45, top, 330, 330);
         top += 450;
     }
 }

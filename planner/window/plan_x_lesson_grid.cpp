@@ -44,6 +44,8 @@ void PlanX::evalMoveButtons() {
     cmdDown->setEnabled(rows && bookmark != LessonLastBookmark);
 }
 
+// A grid that takes the focus sets the buttons for its current row too, as a move to that row does:
+// reached by Tab, it sees no move, and the buttons it turned off would stay off.
 void PlanX::dbgResources_GotFocus() {
     dbgAdditional->setMarqueeStyle(rt::MarqueeStyle::NoMarquee);
     dbgResources->setMarqueeStyle(rt::MarqueeStyle::HighlightRow);
@@ -56,6 +58,7 @@ void PlanX::dbgResources_GotFocus() {
                            hasText(resourceDetails(datResources.field("ResourceID").toInt32()).PDFFile));
     cmdDescription->setEnabled(false);
     mnuEditPasteText->setEnabled(false);
+    dbgResources_RowColChange();
 }
 
 void PlanX::dbgResources_RowColChange() {
@@ -80,7 +83,9 @@ void PlanX::dbgAdditional_GotFocus() {
             b->setEnabled(false);
         mnuEditPasteText->setEnabled(false);
     } catch (const rt::RuntimeError&) {
+        return;
     }
+    dbgAdditional_RowColChange();
 }
 
 void PlanX::dbgAdditional_RowColChange() {

@@ -84,8 +84,8 @@ void PlanX::makeLessonPanel() {
     picDetails->layout()->setContentsMargins(0, 0, 0, 0);
 
     // The browser lies on the trees' place; the resource tab's pages switch between them.
-    dbgAdditional = designed<rt::BoundGrid>(picDayView, "dbgAdditional");
-    place(dbgAdditional, 5055, 405, 4410, 4800);
+    dbgAdditional = designed<rt::BoundGrid>(browserPane, "dbgAdditional");
+    place(dbgAdditional, 405, 0, 4410, 4800);
     cmdView[0] = button(picDayView, "cmdView", "View", 0);
     cmdDescription = button(picDayView, "cmdDescription", "Description");
     controlRow(picDayView, 5055, 5640, 4410, {nullptr, cmdView[0], cmdDescription});

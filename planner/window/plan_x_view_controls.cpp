@@ -159,9 +159,11 @@ void PlanX::makeCalendarViews() {
             place(cell, 4740, tops[i - 3], 4740, 1110);
         connect(
             cell, &rt::Control::raised, this,
-            [this, i](int event, rt::Args&) {
+            [this, i](int event, rt::Args& args) {
                 if (event == WeekViewCellId::Click) runHandler([this, i] { cCell_Click(i); });
                 if (event == WeekViewCellId::DblClick) runHandler([this, i] { cCell_DblClick(i); });
+                if (event == WeekViewCellId::KeyDown)
+                    runHandler([&] { cCell_KeyDown(i, args.value(0).toInt16(), args.value(1).toInt16()); });
             },
             Qt::DirectConnection);
         new FocusEvents(cell, [this, i] { runHandler([this, i] { cCell_GotFocus(i); }); });

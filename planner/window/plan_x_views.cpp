@@ -206,6 +206,11 @@ void PlanX::opMonthView_Click() {
     showWithOptionsOff(*this, &PlanX::ShowMonthView);
 }
 
+// The day boxes lie over the month view only: with another view in front they are hidden, so that the
+// keyboard reaches none of them under it. The month view shows those of its days again.
 void PlanX::bringToFront(QWidget* picture) {
     picture->raise();
+    if (picture == picMonthView) return;
+    for (qint16 k = 1; k <= 31; ++k)
+        if (txtMV[k]) txtMV[k]->setVisible(false);
 }

@@ -39,4 +39,15 @@ signals:
     void propertyChanged(const QString& name);
 };
 
+// A control that its host disables while it works on it (a tree while it fills a branch, a calendar while
+// its month is laid out) keeps the focus, so that the next key still reaches it; one disabled with what
+// it lies on lets the focus go on.
+// For a control that has the focus itself, in its focusNextPrevChild, which Qt calls to move the focus
+// off a widget being disabled: true when the focus is to stay.
+bool keepsFocusWhileDisabled(const QWidget& control);
+// For the widget inside a control that has the focus (a tree's view), which Qt leaves without the focus
+// when the control is disabled: it takes the focus back when enabled again, unless the focus has gone
+// to another control meanwhile.
+void keepFocusThroughDisabling(QWidget* inner);
+
 } // namespace rt

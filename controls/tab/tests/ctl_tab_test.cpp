@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -129,22 +130,85 @@ TEST_F(CtlTab, ResetShowAllTabAddsOneAllTabAndRemovesOnlyAll) {
     EXPECT_EQ(fresh.Ptab().count(), 1);
 }
 
-TEST_F(CtlTab, TabKeysMoveBetweenTabs) {
+TEST_F(CtlTab, ArrowKeysMoveBetweenTabs) {
     setUpTabs({"1", "2", "3", "4"}, true);
     const auto index = [&] { return call(id::GetTabIndex).toInt16(); };
     call(id::SetTabIndex, {Value::integer(1)});
-    stripKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    stripKey(Qt::Key_Left, Qt::NoModifier);
     EXPECT_EQ(index(), 4); // the last objective tab, not the All tab
-    stripKey(Qt::Key_Tab, Qt::NoModifier);
+    stripKey(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(index(), 5);
-    stripKey(Qt::Key_Tab, Qt::NoModifier);
+    stripKey(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(index(), 1);
-    stripKey(Qt::Key_Tab, Qt::ControlModifier);
+    stripKey(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(index(), 1);
     stripKey(Qt::Key_Tab, Qt::NoModifier);
+    stripKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(index(), 1); // Tab never chooses a tab
+    stripKey(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(index(), 2);
     EXPECT_TRUE(tab->rtb(2).isVisibleTo(tab));
     EXPECT_FALSE(tab->rtb(1).isVisibleTo(tab));
+}
+
+// The control between two boxes of a shown window: the keyboard goes in and on again.
+TEST_F(CtlTab, TabGoesThroughTheStripAndThePageAndOn) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    before->setObjectName("before");
+    ctlTab* control = new ctlTab(&window, loop);
+    control->setGeometry(0, 30, 400, 200);
+    auto* after = new QLineEdit(&window);
+    after->setObjectName("after");
+    after->move(0, 240);
+    rt::let(*control, id::TEditable, Value::boolean(true));
+    rt::let(*control, id::TNumTabs, Value::integer(2));
+    rt::let(*control, id::TShowAllTab, Value::boolean(true));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const auto focus = [&] {
+        QWidget* w = QApplication::focusWidget();
+        for (int i = 1; i <= 3; ++i)
+            if (w == &control->rtb(i)) return QStringLiteral("page %1").arg(i);
+        return w == control->Ptab().findChild<QTabBar*>() ? QStringLiteral("strip") : w->objectName();
+    };
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focus;
+        int tab;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "strip", 1},
+        {Qt::Key_Right, Qt::NoModifier, "strip", 2},
+        {Qt::Key_Left, Qt::NoModifier, "strip", 1},
+        {Qt::Key_Tab, Qt::NoModifier, "page 1", 1},
+        // A page that takes typing keeps Tab (and drops it); Ctrl+Tab leaves.
+        {Qt::Key_Tab, Qt::NoModifier, "page 1", 1},
+        {Qt::Key_Tab, Qt::ControlModifier, "after", 1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "page 1", 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "strip", 1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "before", 1},
+        {Qt::Key_Tab, Qt::NoModifier, "strip", 1},
+        {Qt::Key_Right, Qt::NoModifier, "strip", 2},
+        {Qt::Key_Right, Qt::NoModifier, "strip", 3},
+        // The All page takes no typing: Tab leaves it.
+        {Qt::Key_Tab, Qt::NoModifier, "page 3", 3},
+        {Qt::Key_Tab, Qt::NoModifier, "after", 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.focus);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(focus(), step.focus);
+        EXPECT_EQ(rt::call(*control, id::GetTabIndex).toInt16(), step.tab);
+    }
+    EXPECT_EQ(control->rtb(1).text(), "");
+    // A click on a tab gives its page the focus.
+    auto* bar = control->Ptab().findChild<QTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(focus(), "page 2");
 }
 
 TEST_F(CtlTab, PageDropsTabAndFieldMarkers) {
@@ -428,7 +492,7 @@ TEST_F(CtlTab, EveryTabIsShownAndReachable) {
 
             call(id::SetTabIndex, {Value::integer(1)});
             for (int i = 2; i <= bar.count(); ++i) {
-                stripKey(Qt::Key_Tab, Qt::NoModifier);
+                stripKey(Qt::Key_Right, Qt::NoModifier);
                 EXPECT_EQ(index(), i);
                 EXPECT_TRUE(shownPart(bar).contains(bar.tabRect(i - 1))) << i;
             }

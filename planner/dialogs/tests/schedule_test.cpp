@@ -189,8 +189,11 @@ TEST_F(ScheduleTest, PagesFollowNextAndPrevious) {
         SCOPED_TRACE(s.what);
         s.act();
         EXPECT_EQ(shown(), s.shown);
+        // The button in front is the one Enter presses.
+        const bool nextInFront = shown().endsWith("Next");
+        EXPECT_TRUE(the<QPushButton>(nextInFront ? "cmdNext" : "cmdOK")->isDefault());
+        EXPECT_FALSE(the<QPushButton>(nextInFront ? "cmdOK" : "cmdNext")->isDefault());
     }
-    EXPECT_TRUE(the<QPushButton>("cmdOK")->isDefault()); // since page 1
     EXPECT_TRUE(wizard->isVisible());
 }
 

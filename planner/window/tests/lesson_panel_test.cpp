@@ -305,7 +305,8 @@ TEST_F(LessonPanelTest, ButtonRulesFollowTheFocusAndTheSelectedRow) {
         QString buttons; // left, right, up, down, view(0), view(1), description
     };
     const Case cases[] = {
-        {"plan, first row", [&] { showDay(4), selectRow(window->dbgResources, 0); }, "-+-+-+-"},
+        // The grid's focus sets the buttons for the row it lands on: this one has a description.
+        {"plan, first row", [&] { showDay(4), selectRow(window->dbgResources, 0); }, "-+-+-++"},
         {"plan, PDF row", [&] { selectRow(window->dbgResources, 1); }, "-+++-+-"},
         {"plan, own resource after it", [&] { selectRow(window->dbgResources, 2); },
          "-++---"

@@ -288,7 +288,8 @@ TEST_F(ResourceBrowserTest, TheDetailsPageCoversTheBrowserAndTheSummaryGivesItBa
     }
     // The details page lies over the browser's trees.
     window->tabLesson->setCurrentIndex(1);
-    EXPECT_TRUE(window->picDetails->geometry().contains(window->pvChapter->geometry().center()));
+    EXPECT_TRUE(window->picDetails->geometry().contains(
+        window->pvChapter->mapTo(window->picDayView, window->pvChapter->rect().center())));
     EXPECT_EQ(texts(), QStringList());
 }
 

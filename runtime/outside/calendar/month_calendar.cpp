@@ -7,6 +7,7 @@
 #include "runtime/ui/qt_cursor.h"
 #include "runtime/value/date.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -254,6 +255,54 @@ void MonthCalendar::showMonthStep(int months) {
     setDate(std::clamp(target, minDate_, maxDate_));
 }
 
+std::optional<qint32> MonthCalendar::choosableFrom(qint32 date, int step, bool withinMonth) const {
+    const QDate month = firstOfMonth(date);
+    for (qint32 d = date; withinMonth ? firstOfMonth(d) == month : std::abs(d - date) < 7; d += step)
+        if (choosable(d)) return d;
+    return std::nullopt;
+}
+
+void MonthCalendar::moveTo(qint32 date) {
+    if (!multiSelect_)
+        choose(date);
+    else
+        setDate(date);
+}
+
+void MonthCalendar::keyPressEvent(QKeyEvent* event) {
+    const QDate current = dateFromDays(date_);
+    const qint32 first = daysFromDate(firstOfMonth(date_));
+    std::optional<qint32> target;
+    switch (event->key()) {
+    case Qt::Key_Left: target = choosableFrom(date_ - 1, -1, false); break;
+    case Qt::Key_Right: target = choosableFrom(date_ + 1, 1, false); break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const qint32 d = date_ + (event->key() == Qt::Key_Up ? -7 : 7);
+        if (choosable(d)) target = d;
+        break;
+    }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const qint32 d = daysFromDate(current.addMonths(event->key() == Qt::Key_PageUp ? -1 : 1));
+        target = choosableFrom(d, 1, true);
+        if (!target) target = choosableFrom(d, -1, true);
+        break;
+    }
+    case Qt::Key_Home: target = choosableFrom(first, 1, true); break;
+    case Qt::Key_End: target = choosableFrom(first + current.daysInMonth() - 1, -1, true); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A day chosen already leaves Enter to the window's default button.
+        if (!multiSelect_ && event->key() != Qt::Key_Space) return Control::keyPressEvent(event);
+        if (multiSelect_) choose(date_);
+        return;
+    default: return Control::keyPressEvent(event);
+    }
+    if (target && *target != date_) moveTo(*target);
+}
+
 void MonthCalendar::mousePressEvent(QMouseEvent* event) {
     raise(ssMonthEvent::MouseDown, {Value::integer(index_), Value::integer(mouseButtons(event->button()))});
     if (event->button() != Qt::LeftButton) return;
@@ -273,7 +322,18 @@ void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MonthCalendar::focusInEvent(QFocusEvent* event) {
     Control::focusInEvent(event);
+    update();
     raise(ssMonthEvent::GotFocus, {Value::integer(index_)});
+}
+
+void MonthCalendar::focusOutEvent(QFocusEvent* event) {
+    Control::focusOutEvent(event);
+    update();
+}
+
+// The host disables the calendar while it lays out the month: the focus stays for the keys that follow.
+bool MonthCalendar::focusNextPrevChild(bool next) {
+    return keepsFocusWhileDisabled(*this) || Control::focusNextPrevChild(next);
 }
 
 QSize MonthCalendar::sizeHint() const {
@@ -337,6 +397,15 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         }
         if (date == date_) {
             p.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+            p.drawRect(cell.adjusted(1, 1, -2, -2));
+        }
+    }
+    // The focus: a frame round the calendar, and the current day's mark drawn whole.
+    if (hasFocus()) {
+        p.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        if (const QRect cell = cellRect(date_); !cell.isEmpty()) {
+            p.setPen(QPen(pal.color(QPalette::Text), 1));
             p.drawRect(cell.adjusted(1, 1, -2, -2));
         }
     }

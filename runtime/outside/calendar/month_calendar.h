@@ -15,7 +15,11 @@ namespace rt {
 
 // The month calendar: one month drawn as a grid of day cells, Sunday first, under a title with a
 // button to the month before and after. A click chooses a day (with MultiSelect it toggles the day
-// in the selected days too); weekdays switched off and days outside the range cannot be chosen.
+// in the selected days too); weekdays switched off and days outside the range cannot be chosen. The keys
+// move the current day as a month calendar's do: the arrows by a day and a week, Page Up and Page Down
+// by a month, Home and End to the month's first and last day, each to the nearest day that can be
+// chosen; where one day is chosen at a time the current day is the chosen one, elsewhere Space or Enter
+// chooses it.
 // Reached by the ids of calendar_ids.h, raising the events listed there.
 class MonthCalendar : public Control, public DragExtender {
     Q_OBJECT
@@ -56,6 +60,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void raise(int event, Args args);
@@ -64,6 +71,11 @@ private:
     bool choosable(qint32 date) const;
     void choose(qint32 date);
     void showMonthStep(int months);
+    // The day a key moves to: the nearest day that can be chosen in the direction `step` (+1 or -1 day)
+    // from `date`, starting at `date` itself, within its month or within a week; none when there is none.
+    std::optional<qint32> choosableFrom(qint32 date, int step, bool withinMonth) const;
+    // Makes `date` the current day: chosen too where one day is chosen at a time.
+    void moveTo(qint32 date);
     Value cellMember(DispId id, const Value& key) const;
     qint32 dayOfShownMonth(qint16 day) const;
     int headerHeight() const;

@@ -167,6 +167,14 @@ void RichTextBox::setLocked(bool locked) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    // Where Tab stays in the text, Ctrl+Tab and Ctrl+Shift+Tab still move on to the next and the previous
+    // control, so that the focus never stays caught in a box.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     QString typed = event->text();
     if (typed.size() == 1) {
         const int code = ansiCode(typed[0]);

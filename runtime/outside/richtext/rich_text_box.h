@@ -10,7 +10,8 @@ namespace rt {
 // The rich text box the windows place: the details pane, the about boxes, the objective pages, the
 // editor's local objective. Positions and lengths count in the text as `text()` gives it, so a
 // paragraph break counts two (CR LF), and `text().mid(selStart(), selLength())` is `selText()`.
-// Lengths in twips.
+// Lengths in twips. In a box that takes typing Tab is text (its handlers may refuse it); Ctrl+Tab and
+// Ctrl+Shift+Tab move the focus on.
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:

@@ -35,6 +35,9 @@ OutsideTree::OutsideTree(QWidget* parent) : Control(parent), DragExtender(this),
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     setFocusProxy(view_);
+    // Tab reaches the tree where its window puts it, and the focus goes on to the view.
+    setFocusPolicy(view_->focusPolicy());
+    keepFocusThroughDisabling(view_);
 }
 
 QTreeWidget* OutsideTree::view() const {

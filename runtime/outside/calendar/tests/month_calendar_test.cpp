@@ -6,6 +6,7 @@
 #include "runtime/value/date.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -207,3 +208,62 @@ TEST_F(CalendarTest, MousePointerOptionAndUnknownMembers) {
 }
 
 } // namespace
+
+// The keys move the current day as a month calendar's do; Saturdays and Sundays are off, as the windows
+// keep them. Where one day is chosen at a time the current day is the chosen one; elsewhere Space and
+// Enter choose it.
+TEST_F(CalendarTest, KeysMoveTheDayAndChooseIt) {
+    for (qint16 weekday : {1, 7})
+        let(*call(*cal, ssMonthId::DayOfWeek, {Value::integer(weekday)}).toObject(), ssDayOfWeekId::Enabled,
+            Value::boolean(false));
+    struct Step {
+        Qt::Key key;
+        const char* date;     // the current day after the key
+        const char* selected; // the chosen days, with several chosen at a time
+    };
+    const QList<Step> steps{
+        {Qt::Key_Right, "3/18/2024", ""}, // from Friday the 15th over the weekend
+        {Qt::Key_Left, "3/15/2024", ""},
+        {Qt::Key_Down, "3/22/2024", ""},
+        {Qt::Key_Up, "3/15/2024", ""},
+        {Qt::Key_Space, "3/15/2024", "3/15/2024"},
+        {Qt::Key_PageDown, "4/15/2024", "3/15/2024"}, // a Monday
+        {Qt::Key_End, "4/30/2024", "3/15/2024"},
+        {Qt::Key_Return, "4/30/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Home, "4/1/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Left, "3/29/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_PageUp, "2/29/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Enter, "2/29/2024", "2/29/2024 3/15/2024 4/30/2024"},
+        {Qt::Key_Space, "2/29/2024", "3/15/2024 4/30/2024"}, // chosen again: no longer
+        {Qt::Key_PageUp, "1/29/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Home, "1/1/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_End, "1/31/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Right, "2/1/2024", "3/15/2024 4/30/2024"}, // into the next month
+        {Qt::Key_Right, "2/2/2024", "3/15/2024 4/30/2024"},
+        {Qt::Key_Right, "2/5/2024", "3/15/2024 4/30/2024"}, // over the weekend
+    };
+    for (const bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several days chosen" : "one day chosen");
+        let(*cal, ssMonthId::MultiSelect, Value::boolean(several));
+        if (several) call(selectedDays(), ssSelectedDaysId::RemoveAll);
+        let(*cal, ssMonthId::Date, Value::date(day(2024, 3, 15)));
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.date);
+            const QString before = dateText();
+            events.clear();
+            QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+            QApplication::sendEvent(cal, &press);
+            EXPECT_EQ(dateText(), step.date);
+            // A move is told as a click's is.
+            EXPECT_EQ(ids().contains(ssMonthEvent::SelChanged), before != step.date);
+            if (several) {
+                EXPECT_EQ(selectedTexts().join(u' '), step.selected);
+            } else {
+                EXPECT_EQ(selectedTexts(), QStringList{step.date});
+                // Enter leaves the chosen day for the window's default button.
+                const bool enter = step.key == Qt::Key_Return || step.key == Qt::Key_Enter;
+                EXPECT_EQ(press.isAccepted(), !enter);
+            }
+        }
+    }
+}
