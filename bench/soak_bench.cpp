@@ -5,10 +5,10 @@
 // at the end. The row holds when the memory grows by less than 1 MB per 1,000 operations after the first
 // 1,000, by which time every kind of operation has run many times.
 //
-// The main window runs in this process, offscreen, with the platform and the dialogs that the program
-// itself makes (real dialogs, message boxes, clipboard and pointer; nothing is a double): the code is the
-// teacher's program's, while a driver in the process can reach each week cell and day box, which the
-// window report names only as a whole.
+// The main window runs in this process, on an X server of its own with a window manager, with the
+// platform and the dialogs that the program itself makes (real dialogs, message boxes, clipboard and
+// pointer; nothing is a double): the code is the teacher's program's, while a driver in the process can
+// reach each week cell and day box, which the window report names only as a whole.
 #include "large_course.h"
 #include "planner/core/class_files.h"
 #include "planner/core/planner.h"
@@ -33,6 +33,7 @@
 #include "runtime/ui/qt_printers.h"
 #include "runtime/value/date.h"
 #include "shared/course_settings.h"
+#include "tests/support/virtual_display.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -312,6 +313,15 @@ BENCHMARK(Soak)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // On an X server with a window manager, as the teacher's program runs: offscreen, a window's icon goes
+    // nowhere, and what showing it costs would not be seen.
+    const VirtualDisplay x;
+    if (!x.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
+        return 1;
+    }
+    qputenv("DISPLAY", x.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
     return runBenchmarks<QApplication>(argc, argv, [](RatioReporter&) {
         if (figures.end <= 0) return;
         const double growth = (figures.end - figures.settled) * 1000 / (Operations - Settled);
