@@ -77,8 +77,15 @@ public:
             std::snprintf(goalText, sizeof goalText, "ratio <= %g", goal.limit);
         else
             std::snprintf(goalText, sizeof goalText, "<= %g ms", goal.limit);
-        std::printf("@row|%s|%s|%s|%s|%s|%s|%s\n", label.c_str(), size.c_str(), text(t).c_str(),
-                    b > 0 ? text(b).c_str() : "-", ratioText, goalText, holds ? "yes" : "NO");
+        printRow(label, size, text(t), b > 0 ? text(b) : "-", ratioText, goalText, holds);
+    }
+
+    // A row whose cells are written already, for a figure that is no time.
+    static void printRow(const std::string& label, const std::string& size, const std::string& median,
+                         const std::string& baseline, const std::string& ratio, const std::string& goal,
+                         bool holds) {
+        std::printf("@row|%s|%s|%s|%s|%s|%s|%s\n", label.c_str(), size.c_str(), median.c_str(),
+                    baseline.c_str(), ratio.c_str(), goal.c_str(), holds ? "yes" : "NO");
     }
 
 private:

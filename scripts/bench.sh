@@ -20,6 +20,8 @@ programs=(dao_bench lesson_plans_bench school_days_bench month_cells_bench libra
 programs+=(open_class_window_bench calendar_views_bench schedule_lessons_bench)
 # The Edit menu's lesson commands and printing.
 programs+=(edit_menu_bench report_bench)
+# A long day of use: the planner's resident memory over thousands of ordinary operations.
+programs+=(soak_bench)
 log=build-release/bench.log
 cmake --build build-release -j"$(nproc)" --target "${programs[@]}" >"$log" 2>&1 || { tail -30 "$log"; exit 1; }
 : >"$log"

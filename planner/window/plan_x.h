@@ -143,6 +143,7 @@ public:
     // Objectives (plan_x_objectives.cpp): the tabs' texts into a plan record.
     void ReadObjectiveTabs(LessonPlanRecord& rec);
     // The one commit step: with a class open and objectives typed, they are written to the current plan.
+    // Each view runs it before it shows, and each command that leaves the plan before it acts.
     void CommitObjectives();
     // Leaving the class or the program: objectives that cannot be written are told once and given up,
     // so that the leaving always goes on.

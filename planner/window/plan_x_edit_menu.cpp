@@ -220,6 +220,5 @@ void PlanX::mnuEditPasteLesson_Click() {
 }
 
 void PlanX::mnuEditMakeLesson_Click() {
-    CommitObjectives();
     cmdScheduleLessons_Click();
 }

@@ -90,6 +90,7 @@ void PlanX::moveLessonRow(QPushButton* pressed, bool down) {
 }
 
 void PlanX::cmdView_Click() {
+    CommitObjectives();
     qint32 resourceID = 0;
     passOver([&] { resourceID = lastResourceID(false); });
     ResourceRecord res;
@@ -121,6 +122,8 @@ void PlanX::cmdNewResource_Click() {
 }
 
 void PlanX::cmdInsertSpecial_Click() {
+    // The special day may take the current plan's place.
+    CommitObjectives();
     planner_.dialogs.createSpecial()->showModal();
     ChangeCurrentDate(CurrentLesson.LPDate);
     RefreshView();

@@ -109,6 +109,7 @@ void ScheduleLessons(Planner& planner) {
 }
 
 void PlanX::cmdScheduleLessons_Click() {
+    CommitObjectives();
     ScheduleLessons(planner_);
     // The focus goes to the lesson grid when it can take it.
     FocusLessonGrid();

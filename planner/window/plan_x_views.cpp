@@ -92,6 +92,8 @@ void PlanX::ShowNoView() {
 
 void PlanX::ShowDayView() {
     if (dayViewBusy_) return;
+    // The tabs are filled again from the plan below: what was typed into them is written first.
+    CommitObjectives();
     enableOnly(*this, picDayView, nullptr);
     enableLessonCommands();
     const auto done = busyWhile(dayViewBusy_, planner_.platform.cursor, this);
@@ -130,6 +132,7 @@ void PlanX::ShowDayView() {
 void PlanX::ShowWeekView() {
     for (qint16 k = 1; k <= 31; ++k) txtMV[k]->setVisible(false);
     if (weekViewBusy_) return;
+    CommitObjectives();
     enableOnly(*this, picWeekView, SSMonth1[0]);
     enableLessonCommands();
     const auto done = busyWhile(weekViewBusy_, planner_.platform.cursor, this);
@@ -147,6 +150,7 @@ void PlanX::ShowWeekView() {
 
 void PlanX::ShowMonthView() {
     if (monthViewBusy_) return;
+    CommitObjectives();
     enableOnly(*this, picMonthView, SSMonth1[1]);
     enableLessonCommands();
     {

@@ -37,6 +37,16 @@ TEST(Pictures, BitmapsAndIconsByNumber) {
     EXPECT_EQ(rt::errorOf([] { rt::Pictures::imageListPicture("Drag"); }), 35601);
 }
 
+// A window that opens again and again takes the same pictures, not new drawings of them.
+TEST(Pictures, EachIsDrawnOnceAndShared) {
+    for (int n : {1001, 101, 1901})
+        EXPECT_EQ(rt::Pictures::bitmap(n).cacheKey(), rt::Pictures::bitmap(n).cacheKey());
+    for (int n : {1, 1101}) EXPECT_EQ(rt::Pictures::icon(n).cacheKey(), rt::Pictures::icon(n).cacheKey());
+    EXPECT_EQ(rt::Pictures::imageListPicture("DragMove").cacheKey(),
+              rt::Pictures::imageListPicture("DragMove").cacheKey());
+    EXPECT_NE(rt::Pictures::bitmap(1901).cacheKey(), rt::Pictures::bitmap(1902).cacheKey());
+}
+
 // The arrow buttons: 1901 left, 1902 right, 1903 up, 1904 down.
 TEST(Pictures, ArrowsPointTheirWay) {
     EXPECT_TRUE(widestBeforeMiddle(rt::Pictures::bitmap(1901), false));

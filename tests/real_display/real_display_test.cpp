@@ -4,23 +4,14 @@
 #include "runtime/settings.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reported_program.h"
+#include "tests/support/virtual_display.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
 #include <memory>
 
 namespace {
-
-// A program the test needs, and the Debian package that has it.
-QString needed(const char* program, const char* package) {
-    const QString path = QStandardPaths::findExecutable(QLatin1String(program));
-    if (path.isEmpty())
-        ADD_FAILURE() << program << " is missing: install the Debian package " << package
-                      << " (scripts/install-deps.sh does)";
-    return path;
-}
 
 QRect rectOf(const QString& line) {
     const QStringList n = line.section(u'\t', 2).split(u' ');
@@ -53,38 +44,17 @@ protected:
 
     void SetUp() override {
         ProgramFixture::SetUp();
-        const QString xvfb = needed("Xvfb", "xvfb"), openbox = needed("openbox", "openbox"),
-                      import = needed("import", "imagemagick");
-        ASSERT_FALSE(xvfb.isEmpty() || openbox.isEmpty() || import.isEmpty());
-        import_ = import;
-        // The server picks a free display itself and names it on its standard output.
-        server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(server_.waitForStarted(ReportedProgram::waitMs));
-        while (!server_.canReadLine()) ASSERT_TRUE(server_.waitForReadyRead(ReportedProgram::waitMs));
-        display_ = u':' + QString::fromLatin1(server_.readLine()).trimmed();
-        environment.insert("DISPLAY", display_);
+        import_ = x_.program("import", "imagemagick");
+        ASSERT_EQ(x_.error(), QString());
+        environment.insert("DISPLAY", x_.display());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("LARKSPAN_PRINT_TO_PDF", dir.filePath("printed"));
-        // openbox runs its start-up command once it manages the screen; it may say other things first.
-        manager_.setProcessEnvironment(environment);
-        manager_.start(openbox, {"--startup", "echo managing"});
-        ASSERT_TRUE(manager_.waitForStarted(ReportedProgram::waitMs));
-        for (QString line; line != QLatin1String("managing");) {
-            while (!manager_.canReadLine()) ASSERT_TRUE(manager_.waitForReadyRead(ReportedProgram::waitMs));
-            line = QString::fromLatin1(manager_.readLine()).trimmed();
-        }
-    }
-    void TearDown() override {
-        for (QProcess* p : {&manager_, &server_}) {
-            p->terminate();
-            if (!p->waitForFinished(ReportedProgram::waitMs)) p->kill();
-        }
     }
 
     QImage screen() {
         const QString file = dir.filePath("screen.png");
         QProcess shot;
-        shot.start(import_, {"-display", display_, "-window", "root", file});
+        shot.start(import_, {"-display", x_.display(), "-window", "root", file});
         if (!shot.waitForFinished(ReportedProgram::waitMs)) return {};
         return QImage(file);
     }
@@ -124,11 +94,10 @@ protected:
             if (program.property(name, property) == value) return true;
         return false;
     }
-    QString display_;
+    VirtualDisplay x_;
 
 private:
     QString import_;
-    QProcess server_, manager_;
 };
 
 TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {

@@ -11,6 +11,7 @@
 #include "runtime/value/date.h"
 #include "shared/course_settings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -211,6 +212,38 @@ TEST_F(SpecialTest, EachDialogIsOwnedByTheMainWindowOrByTheDialogThatAsks) {
     });
     asking->showModal();
     EXPECT_EQ(conflictOwner, &specialDay);
+}
+
+// Insert Special Day and the wizard, opened and closed again and again: each opening shows the pictures
+// drawn for the first, and each closing leaves no window or control behind.
+TEST_F(SpecialTest, ADialogOpenedAgainSharesItsPicturesAndLeavesNothingBehind) {
+    QWidget mainWindow;
+    plannerDialogs.setOwner(&mainWindow);
+    const auto window = [](auto made) {
+        return std::unique_ptr<QWidget>(dynamic_cast<QWidget*>(made.release()));
+    };
+    const std::pair<std::function<std::unique_ptr<QWidget>()>, const char*> dialogs[] = {
+        {[&] { return window(plannerDialogs.createSpecial()); }, "cmdClose"},
+        {[&] { return window(plannerDialogs.createSchedule()); }, "cmdCancel"},
+    };
+    for (const auto& [open, close] : dialogs) {
+        qint64 icon = 0;
+        qsizetype widgets = 0;
+        for (int opening = 1; opening <= 3; ++opening) {
+            {
+                const std::unique_ptr<QWidget> dialog = open();
+                driver.then(click(close));
+                static_cast<QDialog&>(*dialog).exec();
+                if (opening == 1) icon = dialog->windowIcon().cacheKey();
+                EXPECT_EQ(dialog->windowIcon().cacheKey(), icon) << close << ' ' << opening;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (opening == 2) widgets = QApplication::allWidgets().size();
+            if (opening == 3) {
+                EXPECT_EQ(QApplication::allWidgets().size(), widgets) << close;
+            }
+        }
+    }
 }
 
 } // namespace

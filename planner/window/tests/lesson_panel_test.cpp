@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -344,12 +345,11 @@ TEST_F(LessonPanelTest, TheDayViewFillsTheTabsAndTakesInputOnlyForADayWithAPlan)
             .toString();
     };
     showDay(4); // SAMPLE1 has two course tabs; the local tab is the third
-    // Filling the tabs is nothing typed, and leaves what was typed pending.
+    // Filling the tabs is nothing typed; what was typed is written before they are filled again.
     EXPECT_FALSE(window->ObjectivesDirty);
     window->ObjectivesDirty = true;
     window->RefreshView();
-    EXPECT_TRUE(window->ObjectivesDirty);
-    window->ObjectivesDirty = false;
+    EXPECT_FALSE(window->ObjectivesDirty);
     EXPECT_EQ(text(2), "Predict, observe and explain.");
     EXPECT_EQ(text(3), "Use the rain barrel by the school garden.");
     EXPECT_TRUE(text(4).contains("SKILLS\r\nPredict, observe and explain.")) << text(4).toStdString(); // All
@@ -388,24 +388,86 @@ TEST_F(LessonPanelTest, ObjectivesAreReadFromTheTabsTheCourseHas) {
     }
 }
 
-// A menu command does not move the focus: what was typed into a tab is committed first.
-TEST_F(LessonPanelTest, ObjectivesTypedIntoATabReachTheClassFileAtExitCloseAndPrint) {
+// Every way that shows the plan's objectives again or leaves them writes what was typed first; a menu
+// command or a button pressed by code moves no focus, so the tabs' own save on leaving never ran.
+TEST_F(LessonPanelTest, ObjectivesTypedIntoATabReachTheClassFileOnEveryWayOnOrAway) {
     plannerDialogs.printOptions.result = 2;
+    const auto click = [](QAbstractButton* b) { return [b] { b->click(); }; };
+    const auto trigger = [](QAction* a) { return [a] { a->trigger(); }; };
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"File > Exit", [&] { window->mnuFileExit->trigger(); }},
+        {"View > Day View", trigger(window->mnuViewDay)},
+        {"View > Week View", trigger(window->mnuViewWeek)},
+        {"View > Month View", trigger(window->mnuViewMonth)},
+        {"week option", click(window->opWeekView)},
+        {"month option", click(window->opMonthView)},
+        {"week view, then the day option",
+         [&] {
+             window->mnuViewWeek->trigger();
+             window->opDayView->click();
+         }},
+        {"week view, then a week cell",
+         [&] {
+             window->mnuViewWeek->trigger();
+             QTest::mouseClick(window->cCell[1], Qt::LeftButton);
+         }},
+        {"month view, then a day",
+         [&] {
+             window->mnuViewMonth->trigger();
+             QTest::mouseClick(window->txtMV[5]->viewport(), Qt::LeftButton);
+         }},
+        {"Previous Day", click(window->cmdPrevDay)},
+        {"Next Day", click(window->cmdNextDay)},
+        {"Insert Special Day", click(window->cmdInsertSpecial)},
+        {"Make Lesson Plans, cancelled", click(window->cmdScheduleLessons)},
+        {"Edit > Make Lesson Plans, cancelled", trigger(window->mnuEditMakeLesson)},
+        {"the first resource viewed, its language asked",
+         [&] {
+             window->LastResourceControl = window->dbgResources; // its first row has a Spanish document
+             emit window->cmdView[1]->clicked();
+             EXPECT_TRUE(plannerDialogs.log.contains("Language"));
+         }},
+        {"a resource moved down", [&] { emit window->cmdDown->clicked(); }},
+        {"File > Print", trigger(window->mnuFilePrint)},
+        {"Edit > Copy Lesson Plan", trigger(window->mnuEditCopyLesson)},
+        {"Edit > Cut Lesson Plan, then Paste on the emptied day",
+         [&] {
+             window->mnuEditCutLesson->trigger();
+             window->mnuEditPasteLesson->trigger();
+         }},
+        {"Edit > Paste Lesson Plan, insert",
+         [&] {
+             plannerDialogs.moveDayResults = {1};
+             window->mnuEditPasteLesson->trigger();
+         }},
+        {"File > Close", trigger(window->mnuFileClose)},
+        {"File > Exit", trigger(window->mnuFileExit)},
         {"close box", [&] { window->close(); }},
-        {"File > Print", [&] { window->mnuFilePrint->trigger(); }},
+        {"a recent file", trigger(window->mnuLRU[0])},
     };
     for (const auto& [way, act] : ways) {
         if (!ClassTablesAttached) openClass();
+        if (!window->mnuEditPasteLesson->isEnabled()) {
+            showDay(5);
+            window->mnuEditCopyLesson->trigger();
+        }
         showDay(4);
+        window->mnuViewDay->trigger();
         QTextEdit* page = firstPage();
         ASSERT_NE(page, nullptr);
+        page->setFocus();
         QTest::keyClicks(page, way);
-        EXPECT_TRUE(window->ObjectivesDirty) << way;
+        ASSERT_TRUE(window->ObjectivesDirty) << way;
+        plannerDialogs.log.clear();
         act();
         EXPECT_FALSE(window->ObjectivesDirty) << way;
-        EXPECT_EQ(storedObjective1(), way);
+        rt::Database classFile = rt::DBEngine::instance().workspace().openDatabase(file);
+        EXPECT_EQ(
+            classFile
+                .openSql(QStringLiteral("SELECT COUNT(*) FROM LessonPlans WHERE Objective1 = '%1'").arg(way))
+                .field(0)
+                .toInt32(),
+            1)
+            << way;
     }
 }
 

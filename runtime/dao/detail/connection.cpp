@@ -252,9 +252,13 @@ void Connection::exec(const QString& sql) {
     if (rc != SQLITE_OK) fail(rc);
 }
 
+Statement::~Statement() {
+    sqlite3_finalize(stmt);
+}
+
 Statement& Connection::programStatement(const QString& sql, int hidden) {
     handle();
-    if (const auto it = statements_.constFind(sql); it != statements_.constEnd()) return **it;
+    if (Statement* cached = statements_.object(sql)) return *cached;
     const QString translated = translateSql(sql);
     // The linked files are attached only when a statement names a table this file lacks: a program that
     // never uses a link never opens the linked file, which another program may hold exclusively.
@@ -271,12 +275,11 @@ Statement& Connection::programStatement(const QString& sql, int hidden) {
 
 Statement& Connection::ownStatement(const QString& sql) {
     handle();
-    if (const auto it = statements_.constFind(sql); it != statements_.constEnd()) return **it;
     return prepare(sql, 0);
 }
 
 Statement& Connection::prepare(const QString& sql, int hidden) {
-    if (const auto it = statements_.constFind(sql); it != statements_.constEnd()) return **it;
+    if (Statement* cached = statements_.object(sql)) return *cached;
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -313,10 +316,6 @@ void Connection::describe(Statement& statement) {
 }
 
 void Connection::clearStatements() {
-    for (Statement* s : std::as_const(statements_)) {
-        sqlite3_finalize(s->stmt);
-        delete s;
-    }
     statements_.clear();
 }
 

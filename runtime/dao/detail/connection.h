@@ -3,6 +3,7 @@
 #include "runtime/error.h"
 #include "sql_value.h"
 
+#include <QCache>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -31,8 +32,9 @@ struct Target {
     std::vector<QString> columns; // per field: the column it writes as SQL; empty when it cannot
 };
 
-// One prepared statement, kept for the life of the connection.
+// One prepared statement, finalized with it.
 struct Statement {
+    ~Statement();
     sqlite3_stmt* stmt = nullptr;
     int hidden = 0; // leading columns that are no fields (the rowid of a table)
     std::shared_ptr<const Columns> fields;
@@ -134,7 +136,10 @@ private:
     std::optional<RuntimeError> ended_;
     QStringList committing_; // the schemas a commit under way writes
     int waitMs_ = 0;         // how long a statement waits for another opener's lock
-    QHash<QString, Statement*> statements_;
+    // The statements used last, by their SQL text: a program that writes values into its SQL text makes a
+    // new one for each value, which must not stay for the life of the connection. A statement handed out
+    // is used before a few dozen others are prepared.
+    QCache<QString, Statement> statements_{64};
     QHash<QString, std::shared_ptr<const QueryText>> queries_;
     std::vector<Link> links_;
     bool linksPending_ = false;

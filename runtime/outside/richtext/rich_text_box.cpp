@@ -22,10 +22,16 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     });
 }
 
+// What the program writes is no step of the user's to undo: the history ends there, and the document
+// keeps none of the text it replaced, so that a box filled again and again does not grow.
 template <typename F> void RichTextBox::assign(F&& f) {
     assigning_ = true;
+    document()->setUndoRedoEnabled(false);
     {
-        const auto reset = qScopeGuard([this] { assigning_ = false; });
+        const auto reset = qScopeGuard([this] {
+            document()->setUndoRedoEnabled(true);
+            assigning_ = false;
+        });
         f();
     }
     emit changed();

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +109,34 @@ TEST(RichTextBox, ChangedOncePerAssignmentAndPerKey) {
     QTest::keyClick(&box, Qt::Key_Z);
     EXPECT_EQ(changed.count(), 4);
     EXPECT_TRUE(box.text().contains("z"));
+}
+
+// What the program writes into the box is no step to undo: typing is undone up to the program's last
+// change, never into the text it replaced, and a box the program fills again and again keeps no history.
+TEST(RichTextBox, WhatTheProgramWritesIsNoStepToUndo) {
+    rt::RichTextBox box;
+    box.setText("monday");
+    type(box, " typed");
+    ASSERT_TRUE(box.document()->isUndoAvailable());
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"setText", [&] { box.setText("tuesday"); }},
+        {"setTextRtf", [&] { box.setTextRtf("{\\rtf1 tuesday}"); }},
+        {"setSelText",
+         [&] {
+             box.setSelection(0, int(box.text().size()));
+             box.setSelText("tuesday");
+         }},
+    };
+    for (const auto& [write, run] : writes) {
+        type(box, " typed");
+        run();
+        EXPECT_FALSE(box.document()->isUndoAvailable()) << write;
+        type(box, "!");
+        box.undo();
+        EXPECT_EQ(box.text(), "tuesday") << write;
+        box.undo();
+        EXPECT_EQ(box.text(), "tuesday") << write;
+    }
 }
 
 TEST(RichTextBox, KeyPressDropsOrReplacesTheCharacter) {
