@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 #include <cstdio>
@@ -89,11 +88,26 @@ void WindowReport::readCommands() {
     pending_.append(buffer, n);
     qsizetype end;
     while ((end = pending_.indexOf('\n')) >= 0) {
-        const QString command = QString::fromUtf8(pending_.left(end)).trimmed();
+        commands_.enqueue(QString::fromUtf8(pending_.left(end)).trimmed());
         pending_.remove(0, end + 1);
-        // Run from the event loop, so that a command that opens a modal window does not hold the reading.
-        QTimer::singleShot(0, this, [this, command] { run(command); });
     }
+    if (!commands_.isEmpty() && !scheduled_) scheduleNext();
+}
+
+// A command runs from the event loop, so that one that opens a modal window does not hold the reading,
+// and one at a time, each in a later pass of the loop than the one before, as a user acts: a command
+// that closes a modal window lets the code that showed it go on before the next command runs.
+void WindowReport::scheduleNext() {
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduled_ = false;
+            const QString command = commands_.dequeue();
+            if (!commands_.isEmpty()) scheduleNext();
+            run(command);
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowReport::run(const QString& command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQueue>
 #include <QStringList>
 
 class QSocketNotifier;
@@ -39,12 +40,15 @@ protected:
 
 private:
     void readCommands();
+    void scheduleNext();
     void run(const QString& command);
     bool runOnWidget(const QString& verb, QWidget* widget, const QString& argument);
     static void say(const QStringList& fields);
 
     QSocketNotifier* input_;
     QByteArray pending_;
+    QQueue<QString> commands_;
+    bool scheduled_ = false;
 };
 
 } // namespace rt
