@@ -1,5 +1,6 @@
 // The objectives editor TRD: its one argument is the key of an installed course.
 #include "editor_state.h"
+#include "menu_window.h"
 #include "runtime/com/component_registry.h"
 #include "runtime/event_loop.h"
 #include "runtime/settings.h"
@@ -33,5 +34,8 @@ int main(int argc, char** argv) {
                   }};
     rt::SingleInstance instance(QStringLiteral("TRD"));
     Main(editor, instance);
+    // Boxes and file dialogs that no other window asks for lie over the menu window.
+    msg.setOwner(frmMenu::instance());
+    dialogs.setOwner(frmMenu::instance());
     return ended ? 0 : QApplication::exec();
 }
