@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     rt::IniSettings settings;
     rt::QtCommonDialog dialogs;
     rt::QtClipboard clipboard;
-    rt::LinuxShell shell;
     rt::QtPdfReader pdf;
+    rt::LinuxShell shell(pdf);
     rt::QtPrinters printers;
     rt::QtEventLoop loop;
     rt::QtCursor cursor;
