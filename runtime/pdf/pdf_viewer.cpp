@@ -107,16 +107,27 @@ std::optional<QMargins> frameOf(const QWidget* window) {
 } // namespace
 
 void PdfViewer::fitToScreen() {
-    fitted_ = true;
     // A window's frame is known once the window manager has framed it, which may come later than its
     // showing: the owner's frame, drawn by the same manager, stands in until then.
+    const std::optional<QMargins> own = frameOf(this);
+    fitted_ = true;
+    framed_ = own.has_value();
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QMargins frame = frameOf(this).value_or(
+    const QMargins frame = own.value_or(
         frameOf(owner).value_or(QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0)));
     const QRect free = screen()->availableGeometry().marginsRemoved(frame);
     // A page is taller than it is wide: fitted to the width, most of one shows at once.
     const int height = free.height(), width = std::min(free.width(), height * 4 / 5);
     setGeometry(QRect(free.left() + (free.width() - width) / 2, free.top(), width, height));
+}
+
+// Once the window manager has framed the window, which it tells by moving it into its frame, the window
+// fits the screen by its own frame.
+bool PdfViewer::event(QEvent* event) {
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    const bool handled = QMainWindow::event(event);
+    if (placed && fitted_ && !framed_ && frameOf(this)) fitToScreen();
+    return handled;
 }
 
 void PdfViewer::exit() {

@@ -24,6 +24,7 @@ public:
     void exit() override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -45,7 +46,7 @@ private:
     QSpinBox* pageNumber_;
     QLabel* pageCount_;
     QString path_, title_;
-    bool fitted_ = false;
+    bool fitted_ = false, framed_ = false;
 };
 
 } // namespace rt

@@ -130,6 +130,11 @@ void WindowReport::run(const QString& command) {
             say({verb, name, property, object->property(property.toLatin1().constData()).toString()});
             return;
         }
+    } else if (verb == QLatin1String("window")) {
+        if (auto* widget = qobject_cast<QWidget*>(findNamed(rest))) {
+            say({verb, rest, QString::number(widget->window()->winId())});
+            return;
+        }
     } else if (verb == QLatin1String("click") || verb == QLatin1String("expand") ||
                verb == QLatin1String("type") || verb == QLatin1String("geometry")) {
         const QString name = rest.section(u' ', 0, 0), argument = rest.section(u' ', 1);

@@ -26,6 +26,8 @@ namespace rt {
 //   type NAME TEXT      gives NAME the focus and types TEXT into it key by key; answers "typed <TAB> NAME"
 //   geometry NAME       answers "geometry <TAB> NAME <TAB> x y width height", the inside of the window
 //                       NAME on the screen
+//   window NAME         answers "window <TAB> NAME <TAB> id", the window system's id of the window that
+//                       NAME is or lies in, in decimal
 // A command that finds nothing answers "missing <TAB> command". A program makes one when the
 // environment variable LARKSPAN_WINDOW_REPORT is set.
 class WindowReport : public QObject {
