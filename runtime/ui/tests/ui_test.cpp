@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -57,6 +58,34 @@ TEST(DialogOwner, ABoxOrFileDialogThatNoWindowAsksForLiesOverTheMainWindow) {
         });
         show();
         EXPECT_EQ(owner, &mainWindow);
+    }
+}
+
+// A box shows the icon its type asks for, drawn by the style, and none when it asks for none.
+TEST(QtMessageBoxIcons, EachTypeShowsItsIcon) {
+    const struct {
+        int type;
+        QMessageBox::Icon icon;
+    } cases[] = {{0, QMessageBox::NoIcon},
+                 {16, QMessageBox::Critical},
+                 {32, QMessageBox::Question},
+                 {48, QMessageBox::Warning},
+                 {64, QMessageBox::Information}};
+    rt::QtMessageBox msg;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        bool drawn = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                drawn = !box->iconPixmap().isNull();
+                box->done(0);
+            }
+        });
+        msg.show(rt::fromType(QStringLiteral("Text"), std::nullopt, c.type));
+        EXPECT_EQ(shown, c.icon);
+        EXPECT_EQ(drawn, c.icon != QMessageBox::NoIcon);
     }
 }
 
