@@ -95,17 +95,25 @@ void WindowReport::readCommands() {
 }
 
 // A command runs from the event loop, so that one that opens a modal window does not hold the reading,
-// and one at a time, each in a later pass of the loop than the one before, as a user acts: a command
-// that closes a modal window lets the code that showed it go on before the next command runs.
+// and one at a time, as a user acts: each in a later pass of the loop than the one before, so that a
+// command that closes a modal window lets the code that showed it go on first; and none while another
+// runs, unless that one waits for a modal window it opened, where the user acts next. Long work yields to
+// the event loop, and a command run then would meet the work half done.
 void WindowReport::scheduleNext() {
     scheduled_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             scheduled_ = false;
+            if (!running_.isEmpty() && QApplication::activeModalWidget() == running_.top()) {
+                scheduleNext();
+                return;
+            }
             const QString command = commands_.dequeue();
             if (!commands_.isEmpty()) scheduleNext();
+            running_.push(QApplication::activeModalWidget());
             run(command);
+            running_.pop();
         },
         Qt::QueuedConnection);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
+#include <QStack>
 #include <QStringList>
 
 class QSocketNotifier;
+class QWidget;
 
 namespace rt {
 
@@ -51,6 +54,8 @@ private:
     QByteArray pending_;
     QQueue<QString> commands_;
     bool scheduled_ = false;
+    // For each command that runs, the modal window there was when it began.
+    QStack<QPointer<QWidget>> running_;
 };
 
 } // namespace rt
