@@ -24,6 +24,14 @@ namespace {
 
 constexpr qreal zoomStep = 1.25;
 
+// The frame that the window manager put round a window, when it is known.
+std::optional<QMargins> frameOf(const QWidget* window) {
+    if (!window || !window->isVisible() || window->frameGeometry() == window->geometry()) return {};
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 } // namespace
 
 PdfViewer::PdfViewer(QWidget* owner) : QMainWindow(owner), view_(new QPdfView(this)) {
@@ -88,23 +96,12 @@ void PdfViewer::makeToolBar() {
 
 void PdfViewer::show() {
     if (isMinimized()) showNormal();
-    QMainWindow::show();
     if (!fitted_) fitToScreen();
+    QMainWindow::show();
+    if (!framed_ && frameOf(this)) fitToScreen();
     raise();
     activateWindow();
 }
-
-namespace {
-
-// The frame that the window manager put round a window, when it is known.
-std::optional<QMargins> frameOf(const QWidget* window) {
-    if (!window || !window->isVisible() || window->frameGeometry() == window->geometry()) return {};
-    const QRect outer = window->frameGeometry(), inner = window->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
-} // namespace
 
 void PdfViewer::fitToScreen() {
     // A window's frame is known once the window manager has framed it, which may come later than its
@@ -121,10 +118,11 @@ void PdfViewer::fitToScreen() {
     setGeometry(QRect(free.left() + (free.width() - width) / 2, free.top(), width, height));
 }
 
-// Once the window manager has framed the window, which it tells by moving it into its frame, the window
-// fits the screen by its own frame.
+// Once the window manager has framed the window, which is known by the time the window is placed in its
+// frame and drawn, the window fits the screen by its own frame.
 bool PdfViewer::event(QEvent* event) {
-    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    const QEvent::Type type = event->type();
+    const bool placed = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint;
     const bool handled = QMainWindow::event(event);
     if (placed && fitted_ && !framed_ && frameOf(this)) fitToScreen();
     return handled;

@@ -262,7 +262,8 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     // number of times.
     const quint64 reader = windowOf(trd, "PdfViewer");
     QRect framed;
-    for (int ask = 0; ask < 40 && !QRect(0, 0, 1024, 768).contains(framed); ++ask) {
+    const auto fits = [&framed] { return QRect(0, 0, 1024, 768).contains(framed) && framed.height() > 700; };
+    for (int ask = 0; ask < 40 && !fits(); ++ask) {
         const QStringList frame = xProperty(reader, "_NET_FRAME_EXTENTS");
         ASSERT_EQ(frame.size(), 4);
         framed = placeOf(trd, "PdfViewer")
