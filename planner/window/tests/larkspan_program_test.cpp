@@ -60,9 +60,11 @@ TEST_F(LarkspanProgram, ARecentClassChosenRightAfterTheStartUpDialogShowsItsDayV
     Larkspan program(environment);
     program.start("SAMPLE1");
     ASSERT_TRUE(program.lineStarting("shown\tOpenApp").size());
-    program.send("press Cancel\ntrigger mnuLRU1");
-    EXPECT_EQ(program.property("PlanX", "windowTitle"),
-              "Larkspan Sample Press - Weather Watchers Planner: sample1.lkc");
+    // Sent at once, the question after them too: it is answered once the class is open, not while the
+    // open yields to the event loop.
+    program.send("press Cancel\ntrigger mnuLRU1\nproperty PlanX windowTitle");
+    EXPECT_EQ(program.lineStarting("property\t"),
+              "property\tPlanX\twindowTitle\tLarkspan Sample Press - Weather Watchers Planner: sample1.lkc");
     for (const char* shown :
          {"picDayView", "opDayView", "opWeekView", "opMonthView", "cmdInsertSpecial", "cmdScheduleLessons"})
         EXPECT_EQ(program.property(shown, "enabled"), "true") << shown;
