@@ -165,6 +165,11 @@ protected:
         }
         return false;
     }
+    // Presses the button of the modal window NAME, which closes it.
+    void press(ReportedProgram& program, const QString& button, const QString& name) {
+        program.send("press " + button);
+        EXPECT_TRUE(gone(program, name)) << name.toStdString() << " stays after " << button.toStdString();
+    }
     // Shows the window that COMMAND opens, and sees it drawn as a window of OWNER's.
     void opens(ReportedProgram& program, const QString& command, const QString& name, const QString& owner) {
         program.send(command);
@@ -191,8 +196,7 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     larkspan.start("SAMPLE1");
     ASSERT_TRUE(larkspan.lineStarting("shown\tOpenApp").startsWith("shown\tOpenApp"));
     seenOnScreen(larkspan, "OpenApp", "PlanX");
-    larkspan.send("press Cancel");
-    EXPECT_TRUE(gone(larkspan, "OpenApp"));
+    press(larkspan, "Cancel", "OpenApp");
 
     larkspan.send("trigger mnuLRU1");
     EXPECT_TRUE(becomes(larkspan, "mnuFilePrint", "enabled", "true")) << "the worked class opens";
@@ -216,8 +220,7 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
                                                            {"trigger mnuFileOpen", "QFileDialog"}};
     for (const auto& [command, dialog] : dialogs) {
         opens(larkspan, command, dialog, "PlanX");
-        larkspan.send(QStringLiteral("press ") + (dialog == QLatin1String("Special") ? "Close" : "Cancel"));
-        EXPECT_TRUE(gone(larkspan, dialog)) << dialog;
+        press(larkspan, dialog == QLatin1String("Special") ? "Close" : "Cancel", dialog);
     }
 
     // A new class named without an extension, with its class calendar: the save dialog, the special-day
@@ -231,11 +234,9 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     ASSERT_TRUE(larkspan.lineStarting("shown\tSpecial\t").size());
     seenOnScreen(larkspan, "Special", "PlanX");
     opens(larkspan, "press Add", "QMessageBox", "Special");
-    larkspan.send("press OK");
-    EXPECT_TRUE(gone(larkspan, "QMessageBox"));
+    press(larkspan, "OK", "QMessageBox");
     opens(larkspan, "press Close", "QMessageBox", "PlanX");
-    larkspan.send("press OK");
-    EXPECT_TRUE(gone(larkspan, "QMessageBox"));
+    press(larkspan, "OK", "QMessageBox");
     EXPECT_TRUE(QFileInfo(dir.filePath("newclass.lkc")).isFile()) << "saved as a class file";
     EXPECT_TRUE(larkspan.property("lblUnit", "text").startsWith("Assembly")) << "the special day is shown";
 
@@ -247,11 +248,9 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     ASSERT_TRUE(trd.lineStarting("shown\tfrmMenu").size());
     seenOnScreen(trd, "frmMenu");
     opens(trd, "trigger mnuEdit", "frmTRD", "frmMenu");
-    trd.send("press Close");
-    EXPECT_TRUE(gone(trd, "frmTRD"));
+    press(trd, "Close", "frmTRD");
     opens(trd, "trigger mnuImport", "QFileDialog", "frmMenu");
-    trd.send("press Cancel");
-    EXPECT_TRUE(gone(trd, "QFileDialog"));
+    press(trd, "Cancel", "QFileDialog");
 
     // Help in the program's own reader, on a desktop without a PDF program: within the screen, frame and
     // all.
