@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace rt {
@@ -87,7 +88,7 @@ void PdfViewer::makeToolBar() {
     QAction* fitWidth = bar->addAction(QStringLiteral("Fit Width"));
     fitWidth->setObjectName(QStringLiteral("fitWidth"));
     connect(fitWidth, &QAction::triggered, this,
-            [this] { view_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+            [this] { zoomKeepingPlace([this] { view_->setZoomMode(QPdfView::ZoomMode::FitToWidth); }); });
     connect(action("zoomIn", QStringLiteral("Zoom In"), QKeySequence::ZoomIn), &QAction::triggered, this,
             [this] { zoomBy(zoomStep); });
     connect(action("zoomOut", QStringLiteral("Zoom Out"), QKeySequence::ZoomOut), &QAction::triggered, this,
@@ -165,10 +166,25 @@ qreal PdfViewer::widthFactor() const {
     return room / (page.width() * view_->logicalDpiX() / 72.0);
 }
 
+qreal PdfViewer::scale() const {
+    return view_->zoomMode() == QPdfView::ZoomMode::Custom ? view_->zoomFactor() : widthFactor();
+}
+
 void PdfViewer::zoomBy(qreal step) {
-    const qreal now = view_->zoomMode() == QPdfView::ZoomMode::Custom ? view_->zoomFactor() : widthFactor();
-    view_->setZoomMode(QPdfView::ZoomMode::Custom);
-    view_->setZoomFactor(std::clamp(now * step, 0.1, 10.0));
+    const qreal now = scale();
+    zoomKeepingPlace([&] {
+        view_->setZoomMode(QPdfView::ZoomMode::Custom);
+        view_->setZoomFactor(std::clamp(now * step, 0.1, 10.0));
+    });
+}
+
+// What is shown stays in view when the scale changes: the pages above it grow or shrink with it, and so
+// the view scrolls by as much.
+void PdfViewer::zoomKeepingPlace(const std::function<void()>& zoom) {
+    QScrollBar* bar = view_->verticalScrollBar();
+    const qreal before = scale(), at = bar->value();
+    zoom();
+    bar->setValue(qRound(at * scale() / before));
 }
 
 // The printed copy reads the file again, so the view's own rendering is left alone.

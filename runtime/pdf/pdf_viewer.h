@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPdfDocument>
+#include <functional>
 
 class QLabel;
 class QPdfView;
@@ -36,6 +37,9 @@ private:
     void showPage(int page0);
     // The view scaled by `step` from the scale it shows now.
     void zoomBy(qreal step);
+    void zoomKeepingPlace(const std::function<void()>& zoom);
+    // The scale the view shows pages at now.
+    qreal scale() const;
     // The scale at which a page is shown across the view's width.
     qreal widthFactor() const;
     // Within the screen's free area, frame and all, a page high.

@@ -12,6 +12,7 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,8 +142,12 @@ TEST_F(QtPdfReaderTest, TheViewerPagesZoomsFitsTheScreenAndClosesByEsc) {
     }
 
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    // Zoomed, the page shown stays in view: the pages above it grow, and the view scrolls on with them.
+    const int top = view->verticalScrollBar()->value();
     act("zoomIn");
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(currentPage(app), 3);
+    EXPECT_GT(view->verticalScrollBar()->value(), top) << "the page shown moved out of view";
     const qreal in = view->zoomFactor();
     act("zoomIn");
     EXPECT_GT(view->zoomFactor(), in);
@@ -151,6 +156,8 @@ TEST_F(QtPdfReaderTest, TheViewerPagesZoomsFitsTheScreenAndClosesByEsc) {
     EXPECT_LT(view->zoomFactor(), in);
     act("fitWidth");
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(currentPage(app), 3) << "the page shown stays";
+    EXPECT_EQ(pageNumber->value(), 4);
 
     QTest::keyClick(pageNumber, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
