@@ -1,7 +1,9 @@
 // The objectives editor TRD: its one argument is the key of an installed course.
 #include "editor_state.h"
+#include "menu_window.h"
 #include "runtime/com/component_registry.h"
 #include "runtime/event_loop.h"
+#include "runtime/pdf/qt_pdf_reader.h"
 #include "runtime/settings.h"
 #include "runtime/shell/shell.h"
 #include "runtime/ui/qt_common_dialog.h"
@@ -21,7 +23,9 @@ int main(int argc, char** argv) {
     rt::QtMessageBox msg;
     rt::IniSettings settings;
     rt::QtCommonDialog dialogs;
-    rt::LinuxShell shell;
+    // Help documents that no desktop program opens show in the program's own reader.
+    rt::QtPdfReader pdf;
+    rt::LinuxShell shell(pdf);
     rt::QtEventLoop loop;
     rt::QtCursor cursor;
     rt::ComponentRegistry components(settings);
@@ -33,5 +37,9 @@ int main(int argc, char** argv) {
                   }};
     rt::SingleInstance instance(QStringLiteral("TRD"));
     Main(editor, instance);
+    // Boxes and file dialogs that no other window asks for lie over the menu window.
+    msg.setOwner(frmMenu::instance());
+    dialogs.setOwner(frmMenu::instance());
+    pdf.setOwner(frmMenu::instance());
     return ended ? 0 : QApplication::exec();
 }

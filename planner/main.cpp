@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     rt::IniSettings settings;
     rt::QtCommonDialog dialogs;
     rt::QtClipboard clipboard;
-    rt::LinuxShell shell;
     rt::QtPdfReader pdf;
+    rt::LinuxShell shell(pdf);
     rt::QtPrinters printers;
     rt::QtEventLoop loop;
     rt::QtCursor cursor;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     });
     const StartUp startUp{
         [&instance] { return instance.anotherIsRunning(); },
-        [&window, &planner, &components, &msg, &plannerDialogs, &pdf] {
+        [&window, &planner, &components, &msg, &dialogs, &plannerDialogs, &pdf] {
             try {
                 window = std::make_unique<PlanX>(planner, components);
             } catch (const rt::RuntimeError& e) {
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
                           CourseSettings.AppTitle, rt::MbButtons::Ok, rt::MbIcon::Critical});
                 throw;
             }
+            msg.setOwner(window.get());
+            dialogs.setOwner(window.get());
             plannerDialogs.setOwner(window.get());
             pdf.setOwner(window.get());
             window->show();

@@ -17,6 +17,8 @@ packages=(
     fonts-dejavu-core
     # the test on a real display: an X server, a window manager, and a reader of the screen
     xvfb openbox imagemagick
+    # and a reader of the window manager's view of each window: whose window it is, its frame
+    x11-utils
 )
 
 # install PACKAGE...: installs those of the packages that are missing.

@@ -47,6 +47,8 @@ INSERT INTO _queries (name, sql) VALUES
    WHERE i.ResLibID = ?1 ORDER BY i.SortOrder, r.ResourceID'),
 ('qGetTypeName',
  'SELECT Title FROM ResourceTypes WHERE TypeID = ?1'),
+('qResourceTypes',
+ 'SELECT TypeID, Title FROM ResourceTypes ORDER BY TypeID'),
 ('qGetTypeResourceID',
  'SELECT r.ResourceID FROM ResLibItems i JOIN ResLib n ON n.ResLibID = i.ResLibID AND n.Library = 2
     JOIN Resources r ON r.ResourceID = i.ResourceID WHERE i.ResLibID = ?1 ORDER BY i.SortOrder, r.ResourceID'),

@@ -144,7 +144,11 @@ bool NewClassUI(Planner& planner) {
                          rt::trimSpaces(dialog->txtComments())))
         return false;
     OpenClassFile(planner, name);
-    if (first == 1) planner.dialogs.createSpecial()->showModal();
+    if (first == 1) {
+        planner.dialogs.createSpecial()->showModal();
+        // The class calendar may have put a special day on the day shown.
+        planner.window->ChangeCurrentDate(CurrentLesson.LPDate);
+    }
     say(planner,
         "To begin working with this class, you may:\r\nuse Insert Special Day to set your school calendar, "
         "or\r\nuse Make Lesson Plans to begin scheduling lessons.",

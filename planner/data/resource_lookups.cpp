@@ -1,5 +1,6 @@
 #include "resource_lookups.h"
 
+#include "course_database.h"
 #include "runtime/text.h"
 #include "saved_query.h"
 #include "shared/course_settings.h"
@@ -76,6 +77,17 @@ QString GetTypeName(qint32 typeID) {
     firstRow(QStringLiteral("qGetTypeName"), typeID,
              [&](const rt::Recordset& rs) { name = rt::trimSpaces(rs.field("Title").toString()); });
     return name;
+}
+
+QList<ResourceType> GetResourceTypes() {
+    QList<ResourceType> types;
+    rt::Recordset rs = CourseDB.queryDef(QStringLiteral("qResourceTypes")).open();
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 id = rs.field("TypeID").toInt32();
+        if (id == qint16(id)) types.append({qint16(id), rt::trimSpaces(rs.field("Title").toString())});
+    }
+    rs.close();
+    return types;
 }
 
 qint32 GetTypeResourceID(qint32 nodeID) {

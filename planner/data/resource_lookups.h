@@ -2,6 +2,7 @@
 
 #include "records.h"
 
+#include <QList>
 #include <QString>
 
 // Look-ups of the course's resource library, each reading only the first row of its saved query.
@@ -18,6 +19,14 @@ void GetResourceDetails(qint32 resourceID, ResourceRecord& rec);
 
 // The title of a resource type, trimmed; empty for an unknown type.
 QString GetTypeName(qint32 typeID);
+
+// The course's resource types, in the order of their ids, their titles trimmed: those a teacher's own
+// resource can be given (a type id of 16 bits).
+struct ResourceType {
+    qint16 TypeID;
+    QString Title;
+};
+QList<ResourceType> GetResourceTypes();
 
 // The first resource of a resource-type node or of a chapter node; 0 when it has none.
 qint32 GetTypeResourceID(qint32 nodeID);

@@ -80,6 +80,9 @@ void NewClass::GetFileName() {
     request.flags =
         rt::cdl::Explorer | rt::cdl::PathMustExist | rt::cdl::HideReadOnly | rt::cdl::OverwritePrompt;
     request.filter = rt::StringTable::get(102);
+    // A name typed without an extension is a class file all the same, as Copy Class saves it, so that the
+    // Open dialog lists it.
+    request.defaultExt = QStringLiteral(".lkc");
     try {
         for (;;) {
             const rt::FileDialogResult chosen = dlgClass_.showSave(request);

@@ -34,7 +34,10 @@ NewResource::NewResource(rt::MessageBox& msg, QWidget* parent) : ModalDialog(2, 
         selectAllOnFocus(box);
     txtMinutes_->installEventFilter(this);
     txtMinutes_->setMaximumWidth(txtMinutes_->fontMetrics().horizontalAdvance(u'0') * 8);
-    lbTypes_->setFixedHeight(lbTypes_->fontMetrics().lineSpacing() * 4);
+    // Four types show whole, by the height the list gives one of its rows.
+    lbTypes_->addItem(QStringLiteral("Type"));
+    lbTypes_->setFixedHeight(lbTypes_->sizeHintForRow(0) * 4 + 2 * lbTypes_->frameWidth());
+    lbTypes_->clear();
     multiLineBox(txtDescription_, 5);
     Label1[0]->setWordWrap(true);
 

@@ -10,53 +10,54 @@
 #include "open_app.h"
 #include "print_options.h"
 #include "runtime/platform.h"
+#include "runtime/ui/dialog_owner.h"
 #include "schedule.h"
 #include "special.h"
-
-#include <QApplication>
 
 void QtPlannerDialogs::openHelp() {
     Planner planner{platform_, *this, nullptr, {}};
     OpenDocument(planner, rt::programFolder() + QStringLiteral("/makelp.pdf"));
 }
 
-QWidget* QtPlannerDialogs::owner() const {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return mainWindow_;
+// No Qt parent: a parent would delete the dialog when it goes first, under the caller that owns it.
+template <class Dialog, class... Args> std::unique_ptr<Dialog> QtPlannerDialogs::over(Args&&... args) const {
+    auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    rt::keepOver(*dialog, rt::dialogOwner(mainWindow_));
+    return dialog;
 }
 
 std::unique_ptr<OpenAppDialog> QtPlannerDialogs::createOpenApp() {
-    return std::make_unique<OpenApp>(owner());
+    return over<OpenApp>();
 }
 
 std::unique_ptr<NewClassDialog> QtPlannerDialogs::createNewClass() {
-    return std::make_unique<NewClass>(platform_.msg, platform_.dialogs, owner());
+    return over<NewClass>(platform_.msg, platform_.dialogs);
 }
 
 std::unique_ptr<SpecialDialog> QtPlannerDialogs::createSpecial() {
-    auto special = std::make_unique<Special>(platform_.msg, *this, owner());
+    auto special = over<Special>(platform_.msg, *this);
     special->onHelp = [this] { openHelp(); };
     return special;
 }
 
 std::unique_ptr<DeleteLessonDialog> QtPlannerDialogs::createDeleteLesson() {
-    return std::make_unique<DeleteLesson>(owner());
+    return over<DeleteLesson>();
 }
 
 std::unique_ptr<MoveDayDialog> QtPlannerDialogs::createMoveDay() {
-    return std::make_unique<MoveDay>(owner());
+    return over<MoveDay>();
 }
 
 std::unique_ptr<LanguageDialog> QtPlannerDialogs::createLanguage() {
-    return std::make_unique<Language>(owner());
+    return over<Language>();
 }
 
 std::unique_ptr<PrintOptionsDialog> QtPlannerDialogs::createPrintOptions() {
-    return std::make_unique<PrintOptions>(platform_.msg, platform_.dialogs, owner());
+    return over<PrintOptions>(platform_.msg, platform_.dialogs);
 }
 
 std::unique_ptr<ScheduleDialog> QtPlannerDialogs::createSchedule() {
-    auto schedule = std::make_unique<Schedule>(platform_.msg, platform_.loop, owner());
+    auto schedule = over<Schedule>(platform_.msg, platform_.loop);
     schedule->onHelp = [this] { openHelp(); };
     return schedule;
 }

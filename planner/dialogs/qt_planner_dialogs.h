@@ -2,20 +2,21 @@
 
 #include "planner/core/dialogs.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace rt {
 struct Platform;
 }
 
 // The planner's dialogs as its windows: each one created for one showing, with the platform's
-// message boxes and common dialogs, and owned by the window it is shown over.
+// message boxes and common dialogs. Its caller owns it alone; it is a window of the window that asks
+// for it (rt::keepOver), centred over it, kept above it and without a taskbar entry of its own.
 class QtPlannerDialogs : public PlannerDialogs {
 public:
     explicit QtPlannerDialogs(rt::Platform& platform) : platform_(platform) {}
 
-    // The main window, which owns every dialog that no other dialog shows: an owned dialog is centred
-    // over its owner, stays above it and has no taskbar entry of its own.
+    // The main window, which asks for every dialog that no other dialog asks for.
     void setOwner(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     std::unique_ptr<OpenAppDialog> createOpenApp() override;
@@ -30,9 +31,9 @@ public:
 private:
     // The help document on making lesson plans and special days, beside the program.
     void openHelp();
-    // The modal dialog that asks, when one does, else the main window.
-    QWidget* owner() const;
+    // A dialog made with `args`, kept over the window that asks for it.
+    template <class Dialog, class... Args> std::unique_ptr<Dialog> over(Args&&... args) const;
 
     rt::Platform& platform_;
-    QWidget* mainWindow_ = nullptr;
+    QPointer<QWidget> mainWindow_;
 };

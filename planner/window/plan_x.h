@@ -251,6 +251,8 @@ private:
     void txtMV_GotFocus(qint16 index);
     // The date a day box stands for.
     qint32 dayBoxDate(qint16 index) const;
+    // The selected day's box in the selection's colours, every other box as designed.
+    void markSelectedDayBox();
 
     // Lesson panel (plan_x_lesson_panel.cpp).
     void makeLessonPanel();

@@ -14,6 +14,7 @@
 #include "runtime/outside/tree/outside_tree.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -114,9 +115,18 @@ void PlanX::cmdDescription_Click() {
 
 void PlanX::cmdNewResource_Click() {
     NewResource dialog(planner_.platform.msg, this);
+    // The course library's types, none chosen; a course without their list offers none.
+    passOver([&] {
+        for (const ResourceType& type : GetResourceTypes()) {
+            auto* item = new QListWidgetItem(type.Title, dialog.lbTypes());
+            item->setData(Qt::UserRole, type.TypeID);
+        }
+    });
     dialog.showModal();
     if (dialog.Result() != 1) return;
-    AddNewResource(CurrentLesson.LessonPlanID, dialog.txtTitle()->text(), 0, dialog.Minutes(),
+    const QList<QListWidgetItem*> chosen = dialog.lbTypes()->selectedItems();
+    const qint16 typeID = chosen.isEmpty() ? 0 : qint16(chosen.front()->data(Qt::UserRole).toInt());
+    AddNewResource(CurrentLesson.LessonPlanID, dialog.txtTitle()->text(), typeID, dialog.Minutes(),
                    dialog.txtDescription()->toPlainText());
     LoadLessonResources(CurrentLesson);
 }

@@ -32,13 +32,6 @@ rt::Value colour(quint32 c) {
     return rt::Value::longInt(qint32(c));
 }
 
-void paintDayBox(QPlainTextEdit* box, quint32 back, quint32 text) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, rt::olecolor::toQColor(back, palette));
-    palette.setColor(QPalette::Text, rt::olecolor::toQColor(text, palette));
-    box->setPalette(palette);
-}
-
 // Nothing can be cut, copied or pasted on the cells, the calendars and the day boxes.
 void disableTextCommands(PlanX& w) {
     for (QAction* item : {w.mnuEditCopyText, w.mnuEditCutText, w.mnuEditPasteText}) item->setEnabled(false);
@@ -140,6 +133,20 @@ void PlanX::UpdateMonthViewCells(const rt::Value& d) {
     rt::let(cal, rt::ssMonthId::MousePointer, rt::Value::integer(qint16(rt::Pointer::Default)));
     DisableCalendarWeekends(cal);
     cal.setEnabled(true);
+    markSelectedDayBox();
+}
+
+// The box of the month calendar's selected day shows the selection's colours, white on blue, and only
+// it: every other box, the one of the day selected before too, has the colours of the boxes' design, as
+// one never selected. A box belongs to the day of its Tag; those of other months are sent back.
+void PlanX::markSelectedDayBox() {
+    const QString selected = FormatDate(SSMonth1[1]->date(), QStringLiteral("mm/dd/yy"));
+    QPalette selection = txtMV[0]->palette();
+    selection.setColor(QPalette::Base, rt::olecolor::toQColor(blue, selection));
+    selection.setColor(QPalette::Text, rt::olecolor::toQColor(white, selection));
+    for (qint16 k = 1; k <= 31; ++k)
+        txtMV[k]->setPalette(txtMV[k]->property(TagProperty).toString() == selected ? selection
+                                                                                    : txtMV[0]->palette());
 }
 
 void PlanX::cmdPrevDay_Click() {
@@ -179,13 +186,7 @@ void PlanX::SSMonth1_SelChanged(qint16 index, const QString& selDate, const QStr
         const auto enable = qScopeGuard([cal] { cal->setEnabled(true); });
         ChangeCurrentDate(AdjustForWeekend(rt::get(*cal, rt::ssMonthId::Date).toDate(), false));
     }
-    if (!selDate.isEmpty() && !oldSelDate.isEmpty()) {
-        const auto dayNumber = [](const QString& text) {
-            return rt::dateFromDays(rt::Value(text).toDate()).day();
-        };
-        paintDayBox(txtMV[dayNumber(oldSelDate)], rt::olecolor::buttonFace, rt::olecolor::buttonText);
-        paintDayBox(txtMV[dayNumber(selDate)], blue, white);
-    }
+    if (!selDate.isEmpty() && !oldSelDate.isEmpty()) markSelectedDayBox();
     if (CalendarMonthInitialised) {
         UpdateMonthViewCells(selDate);
         CalendarMonthInitialised = false;

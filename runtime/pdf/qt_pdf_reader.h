@@ -18,7 +18,8 @@ public:
 
     // 429 when the program has no windows to show it in.
     PdfApp& create() override;
-    // The window the viewer belongs to: it is drawn over it and stays above it.
+    // The window the viewer belongs to and goes with; the viewer is a window of its own beside it, as a
+    // desktop reader is.
     void setOwner(QWidget* owner) { owner_ = owner; }
 
 private:

@@ -3,7 +3,9 @@
 #include "desktop_entry.h"
 #include "file_lookup.h"
 #include "runtime/error.h"
+#include "runtime/pdf/pdf_reader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,19 @@ int openThroughDesktop(const QString& target, const QString& dir) {
     return QProcess::startDetached(QStringLiteral("xdg-open"), {target}, dir) ? ok : noAssociation;
 }
 
+// The document in the program's own reader, captioned with the program's name; 31 when the reader cannot
+// load it either.
+int openInReader(PdfReader& reader, const QString& path) {
+    try {
+        PdfApp& app = reader.create();
+        app.activeDoc().open(path, QCoreApplication::applicationName());
+        app.show();
+        return ok;
+    } catch (const RuntimeError&) {
+        return noAssociation;
+    }
+}
+
 } // namespace
 
 int LinuxShell::execute(const QString& verb, const QString& file, const QString&, const QString& dir, int) {
@@ -80,8 +95,12 @@ int LinuxShell::execute(const QString& verb, const QString& file, const QString&
     if (verb.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0)
         return QProcess::execute(QStringLiteral("lp"), {QStringLiteral("--"), path}) == 0 ? ok
                                                                                           : noAssociation;
-    if (const int code = associatedProgram(path, nullptr); code <= 32) return code;
-    return openThroughDesktop(QFileInfo(path).absoluteFilePath(), folder);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const int code = associatedProgram(path, nullptr);
+    if (code == noAssociation && absolute.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return openInReader(ownReader_, absolute);
+    if (code <= 32) return code;
+    return openThroughDesktop(absolute, folder);
 }
 
 int LinuxShell::findExecutable(const QString& file, const QString& dir, QString* program) {

@@ -5,6 +5,8 @@
 
 namespace rt {
 
+class PdfReader;
+
 // Opening, printing and running files and programs, with the shell's result codes: above 32 is
 // success; 2 file not found, 3 path not found, 5 access denied, 8 out of memory, 11 bad format,
 // 26 to 32 sharing, association and DDE failures (31: no program is associated).
@@ -27,14 +29,19 @@ public:
 // the Windows shell finds them (lookUpPath). Of the failure codes Linux gives 2, 3 and 5 for the file
 // or folder, 31 when no program is associated with the file's type (or lp or xdg-open is missing or
 // fails), 27 when the associated desktop entry names no program that is there, 11 when its program
-// cannot be run; the others have no Linux cause.
+// cannot be run; the others have no Linux cause. A PDF file that no desktop program opens is shown in
+// the program's own reader.
 class LinuxShell : public Shell {
 public:
+    explicit LinuxShell(PdfReader& ownReader) : ownReader_(ownReader) {}
     int execute(const QString& verb, const QString& file, const QString& params, const QString& dir,
                 int show) override;
     int findExecutable(const QString& file, const QString& dir, QString* program) override;
     int runAndWait(const QString& program, const QStringList& args) override;
     qint64 startProgram(const QString& path, const QStringList& args) override;
+
+private:
+    PdfReader& ownReader_;
 };
 
 } // namespace rt

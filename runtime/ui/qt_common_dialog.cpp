@@ -1,9 +1,9 @@
 #include "qt_common_dialog.h"
 
+#include "dialog_owner.h"
 #include "qt_printers.h"
 #include "session_printer.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -23,9 +23,9 @@ QStringList qtNameFilters(const QString& filter) {
 
 namespace {
 
-FileDialogResult run(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
+FileDialogResult run(const FileDialogRequest& r, QFileDialog::AcceptMode mode, QWidget* owner) {
     for (;;) {
-        QFileDialog dialog(QApplication::activeWindow(), r.title);
+        QFileDialog dialog(owner, r.title);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen && (r.flags & cdl::FileMustExist)
                                ? QFileDialog::ExistingFile
@@ -53,16 +53,16 @@ FileDialogResult run(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
 } // namespace
 
 FileDialogResult QtCommonDialog::showOpen(const FileDialogRequest& request) {
-    return run(request, QFileDialog::AcceptOpen);
+    return run(request, QFileDialog::AcceptOpen, dialogOwner(mainWindow_));
 }
 
 FileDialogResult QtCommonDialog::showSave(const FileDialogRequest& request) {
-    return run(request, QFileDialog::AcceptSave);
+    return run(request, QFileDialog::AcceptSave, dialogOwner(mainWindow_));
 }
 
 PrinterSetup QtCommonDialog::showPrinter(const QString& title, quint32 flags) {
     if (!QtPrinters().hasDefault()) return PrinterSetup::NoDefaultPrinter;
-    QPrintDialog dialog(&sessionPrinter(), QApplication::activeWindow());
+    QPrintDialog dialog(&sessionPrinter(), dialogOwner(mainWindow_));
     dialog.setWindowTitle(title);
     if (flags & cdl::PrinterNoSelection) dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted ? PrinterSetup::Accepted : PrinterSetup::Cancelled;

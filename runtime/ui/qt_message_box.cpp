@@ -1,5 +1,7 @@
 #include "qt_message_box.h"
 
+#include "dialog_owner.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,7 +40,7 @@ QMessageBox::Icon iconOf(MbIcon icon) {
 } // namespace
 
 MbAnswer QtMessageBox::show(const MbRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogOwner(mainWindow_));
     const QString title = request.title.value_or(QString());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     QString text = request.text;

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 #include <cstdio>
@@ -89,11 +88,34 @@ void WindowReport::readCommands() {
     pending_.append(buffer, n);
     qsizetype end;
     while ((end = pending_.indexOf('\n')) >= 0) {
-        const QString command = QString::fromUtf8(pending_.left(end)).trimmed();
+        commands_.enqueue(QString::fromUtf8(pending_.left(end)).trimmed());
         pending_.remove(0, end + 1);
-        // Run from the event loop, so that a command that opens a modal window does not hold the reading.
-        QTimer::singleShot(0, this, [this, command] { run(command); });
     }
+    if (!commands_.isEmpty() && !scheduled_) scheduleNext();
+}
+
+// A command runs from the event loop, so that one that opens a modal window does not hold the reading,
+// and one at a time, as a user acts: each in a later pass of the loop than the one before, so that a
+// command that closes a modal window lets the code that showed it go on first; and none while another
+// runs, unless that one waits for a modal window it opened, where the user acts next. Long work yields to
+// the event loop, and a command run then would meet the work half done.
+void WindowReport::scheduleNext() {
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduled_ = false;
+            if (!running_.isEmpty() && QApplication::activeModalWidget() == running_.top()) {
+                scheduleNext();
+                return;
+            }
+            const QString command = commands_.dequeue();
+            if (!commands_.isEmpty()) scheduleNext();
+            running_.push(QApplication::activeModalWidget());
+            run(command);
+            running_.pop();
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowReport::run(const QString& command) {
@@ -114,6 +136,11 @@ void WindowReport::run(const QString& command) {
         const QString name = rest.section(u' ', 0, 0), property = rest.section(u' ', 1);
         if (QObject* object = findNamed(name)) {
             say({verb, name, property, object->property(property.toLatin1().constData()).toString()});
+            return;
+        }
+    } else if (verb == QLatin1String("window")) {
+        if (auto* widget = qobject_cast<QWidget*>(findNamed(rest))) {
+            say({verb, rest, QString::number(widget->window()->winId())});
             return;
         }
     } else if (verb == QLatin1String("click") || verb == QLatin1String("expand") ||

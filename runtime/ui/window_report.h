@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QStack>
 #include <QStringList>
 
 class QSocketNotifier;
+class QWidget;
 
 namespace rt {
 
@@ -25,6 +29,8 @@ namespace rt {
 //   type NAME TEXT      gives NAME the focus and types TEXT into it key by key; answers "typed <TAB> NAME"
 //   geometry NAME       answers "geometry <TAB> NAME <TAB> x y width height", the inside of the window
 //                       NAME on the screen
+//   window NAME         answers "window <TAB> NAME <TAB> id", the window system's id of the window that
+//                       NAME is or lies in, in decimal
 // A command that finds nothing answers "missing <TAB> command". A program makes one when the
 // environment variable LARKSPAN_WINDOW_REPORT is set.
 class WindowReport : public QObject {
@@ -39,12 +45,17 @@ protected:
 
 private:
     void readCommands();
+    void scheduleNext();
     void run(const QString& command);
     bool runOnWidget(const QString& verb, QWidget* widget, const QString& argument);
     static void say(const QStringList& fields);
 
     QSocketNotifier* input_;
     QByteArray pending_;
+    QQueue<QString> commands_;
+    bool scheduled_ = false;
+    // For each command that runs, the modal window there was when it began.
+    QStack<QPointer<QWidget>> running_;
 };
 
 } // namespace rt

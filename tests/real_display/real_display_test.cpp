@@ -1,14 +1,18 @@
 // Both programs on a real X display with a window manager, as on a teacher's desktop: Xvfb with openbox.
 // At each step the screen itself is read (the root window, what a person sees): the window shown is drawn
-// there as it draws itself, and a dialog lies over the window that owns it.
+// there as it draws itself, and a dialog, file dialog or message box belongs to the window that asks for
+// it, as the window manager reads it (WM_TRANSIENT_FOR), centred over it. A program that hangs or ends
+// fails the test: every step waits for the program's own answer.
 #include "runtime/settings.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reported_program.h"
 #include "tests/support/virtual_display.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,6 +49,7 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         import_ = x_.program("import", "imagemagick");
+        xprop_ = x_.program("xprop", "x11-utils");
         ASSERT_EQ(x_.error(), QString());
         environment.insert("DISPLAY", x_.display());
         environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -64,7 +69,30 @@ protected:
         return rectOf(program.lineStarting("geometry\t"));
     }
 
-    // The window NAME as the screen shows it once it is drawn; over OWNER when one is named.
+    // The window system's id of the window NAME, 0 when the program does not answer.
+    quint64 windowOf(ReportedProgram& program, const QString& name) {
+        program.send("window " + name);
+        return program.lineStarting("window\t").section(u'\t', 2).toULongLong();
+    }
+
+    // A property of a window as the window manager reads it: its values (numbers, in decimal or hex).
+    QStringList xProperty(quint64 window, const char* property) {
+        QProcess xprop;
+        xprop.start(xprop_,
+                    {"-display", x_.display(), "-id", QString::number(window), QLatin1String(property)});
+        if (!xprop.waitForFinished(ReportedProgram::waitMs)) return {};
+        const QString out = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+        const int values = std::max(out.indexOf(u'#'), out.indexOf(u'='));
+        if (values < 0) return {};
+        return out.mid(values + 1).split(u',', Qt::SkipEmptyParts);
+    }
+    quint64 transientFor(quint64 window) {
+        const QStringList values = xProperty(window, "WM_TRANSIENT_FOR");
+        return values.isEmpty() ? 0 : values[0].trimmed().toULongLong(nullptr, 0);
+    }
+
+    // The window NAME as the screen shows it once it is drawn; when OWNER is named, NAME is a window of
+    // OWNER's and lies centred over it.
     void seenOnScreen(ReportedProgram& program, const QString& name, const QString& owner = {}) {
         SCOPED_TRACE(name.toStdString());
         const QString file = dir.filePath(name + ".png");
@@ -81,8 +109,11 @@ protected:
         EXPECT_GE(seen.same, 0.9) << "the window is not drawn on the screen as it draws itself";
         EXPECT_LT(seen.black, 0.5) << "a black window";
         if (owner.isEmpty()) return;
+        const quint64 window = windowOf(program, name), ownerWindow = windowOf(program, owner);
+        ASSERT_NE(window, 0u);
+        ASSERT_NE(ownerWindow, 0u);
+        EXPECT_EQ(transientFor(window), ownerWindow) << "not a window of its owner's";
         const QRect under = placeOf(program, owner);
-        EXPECT_TRUE(under.contains(area)) << "not over its owner";
         const QPoint off = area.center() - under.center();
         EXPECT_LT(off.manhattanLength(), (under.width() + under.height()) / 4) << "not centred on its owner";
     }
@@ -94,10 +125,32 @@ protected:
             if (program.property(name, property) == value) return true;
         return false;
     }
+    // Whether the window NAME has gone, hidden or unloaded, as the program itself answers: a program that
+    // hangs or has ended gives no answer.
+    bool gone(ReportedProgram& program, const QString& name) {
+        program.send("property " + name + " visible");
+        for (QString line = program.nextLine(); !line.isEmpty(); line = program.nextLine()) {
+            if (line == "property\t" + name + "\tvisible\tfalse") return true;
+            if (line.startsWith("property\t" + name + "\t")) return false;
+            if (line.startsWith(QLatin1String("missing\tproperty ") + name + u' ')) return true;
+        }
+        return false;
+    }
+    // Presses the button of the modal window NAME, which closes it.
+    void press(ReportedProgram& program, const QString& button, const QString& name) {
+        program.send("press " + button);
+        EXPECT_TRUE(gone(program, name)) << name.toStdString() << " stays after " << button.toStdString();
+    }
+    // Shows the window that COMMAND opens, and sees it drawn as a window of OWNER's.
+    void opens(ReportedProgram& program, const QString& command, const QString& name, const QString& owner) {
+        program.send(command);
+        ASSERT_TRUE(program.lineStarting("shown\t" + name + u'\t').size()) << name.toStdString();
+        seenOnScreen(program, name, owner);
+    }
     VirtualDisplay x_;
 
 private:
-    QString import_;
+    QString import_, xprop_;
 };
 
 TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
@@ -113,10 +166,11 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     larkspan.start("SAMPLE1");
     ASSERT_TRUE(larkspan.lineStarting("shown\tOpenApp").startsWith("shown\tOpenApp"));
     seenOnScreen(larkspan, "OpenApp", "PlanX");
-    larkspan.send("press Cancel");
+    press(larkspan, "Cancel", "OpenApp");
 
     larkspan.send("trigger mnuLRU1");
     EXPECT_TRUE(becomes(larkspan, "mnuFilePrint", "enabled", "true")) << "the worked class opens";
+    EXPECT_EQ(larkspan.property("opDayView", "checked"), "true");
     seenOnScreen(larkspan, "PlanX");
     for (const char* view : {"mnuViewWeek", "mnuViewMonth", "mnuViewDay"}) {
         larkspan.send(QStringLiteral("trigger ") + view);
@@ -132,14 +186,30 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
 
     const std::pair<const char*, const char*> dialogs[] = {{"click cmdInsertSpecial", "Special"},
                                                            {"click cmdScheduleLessons", "Schedule"},
-                                                           {"trigger mnuFilePrint", "PrintOptions"}};
+                                                           {"trigger mnuFilePrint", "PrintOptions"},
+                                                           {"trigger mnuFileOpen", "QFileDialog"}};
     for (const auto& [command, dialog] : dialogs) {
-        larkspan.send(command);
-        ASSERT_TRUE(larkspan.lineStarting(QStringLiteral("shown\t") + dialog).size()) << dialog;
-        seenOnScreen(larkspan, dialog, "PlanX");
-        larkspan.send(QStringLiteral("press ") + (dialog == QLatin1String("Special") ? "Close" : "Cancel"));
-        EXPECT_NE(larkspan.property(dialog, "visible"), "true") << "closed"; // or unloaded
+        opens(larkspan, command, dialog, "PlanX");
+        press(larkspan, dialog == QLatin1String("Special") ? "Close" : "Cancel", dialog);
     }
+
+    // A new class named without an extension, with its class calendar: the save dialog, the special-day
+    // dialog, the box it shows over itself and the one the main window shows after it.
+    opens(larkspan, "trigger mnuFileNewClass", "NewClass", "PlanX");
+    larkspan.send("press Class Calendar");
+    ASSERT_TRUE(larkspan.lineStarting("shown\tQFileDialog\t").size());
+    seenOnScreen(larkspan, "QFileDialog", "PlanX");
+    larkspan.send("type fileNameEdit " + dir.filePath("newclass"));
+    larkspan.send("press Save");
+    ASSERT_TRUE(larkspan.lineStarting("shown\tSpecial\t").size());
+    seenOnScreen(larkspan, "Special", "PlanX");
+    opens(larkspan, "press Add", "QMessageBox", "Special");
+    press(larkspan, "OK", "QMessageBox");
+    opens(larkspan, "press Close", "QMessageBox", "PlanX");
+    press(larkspan, "OK", "QMessageBox");
+    EXPECT_TRUE(QFileInfo(dir.filePath("newclass.lkc")).isFile()) << "saved as a class file";
+    EXPECT_TRUE(larkspan.property("lblUnit", "text").startsWith("Assembly")) << "the special day is shown";
+
     larkspan.send("trigger mnuFileExit");
     EXPECT_EQ(larkspan.exitCode(), 0);
 
@@ -147,11 +217,29 @@ TEST_F(RealDisplay, EachWindowIsDrawnAndEachDialogLiesOverItsOwner) {
     trd.start("SAMPLE1");
     ASSERT_TRUE(trd.lineStarting("shown\tfrmMenu").size());
     seenOnScreen(trd, "frmMenu");
-    trd.send("trigger mnuEdit");
-    ASSERT_TRUE(trd.lineStarting("shown\tfrmTRD").size());
-    seenOnScreen(trd, "frmTRD", "frmMenu");
-    trd.send("press Close");
-    EXPECT_EQ(trd.property("frmTRD", "visible"), "false");
+    opens(trd, "trigger mnuEdit", "frmTRD", "frmMenu");
+    press(trd, "Close", "frmTRD");
+    opens(trd, "trigger mnuImport", "QFileDialog", "frmMenu");
+    press(trd, "Cancel", "QFileDialog");
+
+    // Help in the program's own reader, on a desktop without a PDF program: within the screen, frame and
+    // all.
+    trd.send("trigger mnuLocalHelp");
+    ASSERT_TRUE(trd.lineStarting("shown\tPdfViewer\t").size());
+    seenOnScreen(trd, "PdfViewer");
+    // The reader fits itself again once the window manager has framed it: asks until then, a bounded
+    // number of times.
+    const quint64 reader = windowOf(trd, "PdfViewer");
+    QRect framed;
+    const auto fits = [&framed] { return QRect(0, 0, 1024, 768).contains(framed) && framed.height() > 700; };
+    for (int ask = 0; ask < 40 && !fits(); ++ask) {
+        const QStringList frame = xProperty(reader, "_NET_FRAME_EXTENTS");
+        ASSERT_EQ(frame.size(), 4);
+        framed = placeOf(trd, "PdfViewer")
+                     .adjusted(-frame[0].toInt(), -frame[2].toInt(), frame[1].toInt(), frame[3].toInt());
+    }
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(framed)) << "off the screen";
+    EXPECT_GT(framed.height(), 700) << "a page high";
     trd.send("trigger mnuExit");
     EXPECT_EQ(trd.exitCode(), 0);
 }

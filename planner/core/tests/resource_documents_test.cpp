@@ -8,6 +8,7 @@
 #include "shared/course_settings.h"
 #include "tests/support/environment_guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -123,13 +124,16 @@ TEST_F(ResourceDocuments, HelpOpensInTheOwnReaderWhenTheDesktopHasNoPdfProgram) 
     environment.unset("XDG_CURRENT_DESKTOP");
     QDir().mkpath(path("empty-desktop"));
     ASSERT_TRUE(QFile::copy(documents("SAMPLE1") + "water.pdf", path("makelp.pdf")));
-    rt::LinuxShell desktop;
+    rt::LinuxShell desktop(pdf);
     rt::Platform withDesktop{msg, settings, dialogs, clipboard, desktop, pdf, printers, loop, cursor};
     Planner onDesktop{withDesktop, plannerDialogs, nullptr, {}};
 
     OpenDocument(onDesktop, path("MakeLP.PDF"));
     EXPECT_TRUE(msg.shown.isEmpty());
-    EXPECT_EQ(pdf.calls, (QStringList{"create", "show", "activeDoc", opened(path("makelp.pdf"))}));
+    EXPECT_EQ(pdf.calls,
+              (QStringList{"create", "activeDoc",
+                           "open(" + path("makelp.pdf") + ", " + QCoreApplication::applicationName() + ")",
+                           "show"}));
 
     pdf.calls.clear();
     OpenDocument(onDesktop, path("Month.pdf"));

@@ -52,7 +52,7 @@ TEST_F(DocumentsInTheViewer, PagesThreeToFiveOfASharedFileShowPageTwoAndPrintThr
     CourseSettings.MultiPagePDF = true;
     ViewResource(planner, res);
     EXPECT_TRUE(viewer().isVisible());
-    EXPECT_EQ(viewer().windowTitle(), CourseSettings.AppTitle);
+    EXPECT_EQ(viewer().windowTitle(), "unit.pdf - " + CourseSettings.AppTitle);
     EXPECT_EQ(shownPage(), 2);
 
     PrintResource(planner, res);

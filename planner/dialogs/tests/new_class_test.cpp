@@ -3,8 +3,10 @@
 #include "planner/dialogs/new_class.h"
 #include "runtime/testing/recording_message_box.h"
 #include "runtime/testing/scripted_common_dialog.h"
+#include "runtime/ui/qt_common_dialog.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,6 +133,24 @@ TEST_F(NewClassTest, CancelInTheSaveDialogAnswersCancelAtAnyShowing) {
     EXPECT_EQ(dialog.Result(), 0);
     EXPECT_EQ(dialog.ClassFileName(), "");
     EXPECT_EQ(files.shown.size(), 2);
+}
+
+// A name typed without an extension is saved as a class file, with ".lkc" as Copy Class saves it, so that
+// the Open dialog lists it.
+TEST_F(NewClassTest, ANameTypedWithoutAnExtensionGetsTheClassFilesExtension) {
+    QTemporaryDir dir;
+    rt::QtCommonDialog saveDialog;
+    NewClass typed(msg, saveDialog);
+    ModalDriver driver;
+    driver.then([&dir](QWidget& shown) {
+        auto& save = dynamic_cast<QFileDialog&>(shown);
+        save.setDirectory(dir.path());
+        save.findChild<QLineEdit*>("fileNameEdit")->setText("newclass");
+        QMetaObject::invokeMethod(&save, "accept");
+    });
+    typed.GetFileName();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(typed.ClassFileName(), dir.filePath("newclass.lkc"));
 }
 
 } // namespace

@@ -83,4 +83,18 @@ TEST_F(NewResourceTest, MoreMinutesThanAResourceHoldsAreRefused) {
     EXPECT_EQ(dialog.Minutes(), 90);
 }
 
+// The type list shows four types whole, none cut at its foot.
+TEST_F(NewResourceTest, TheTypeListShowsFourTypesWhole) {
+    for (const char* type : {"Teacher Guide", "Activity Sheet", "Video", "Assessment", "Game"})
+        dialog.lbTypes()->addItem(QLatin1String(type));
+    EXPECT_EQ(answer([](QWidget& w) {
+                  auto* types = w.findChild<QListWidget*>("lbTypes");
+                  for (int row = 0; row < 4; ++row)
+                      EXPECT_TRUE(types->viewport()->rect().contains(types->visualItemRect(types->item(row))))
+                          << row;
+                  click("cmdCancel")(w);
+              }),
+              2);
+}
+
 } // namespace

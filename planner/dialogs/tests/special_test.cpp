@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -183,35 +186,54 @@ TEST_F(SpecialTest, HelpOpensTheDocumentBesideTheProgram) {
 }
 
 // Every dialog belongs to the window it is shown over, so that a window manager draws it over that
-// window and keeps it above: the main window, or the dialog that asks.
+// window and keeps it above: the main window, or the dialog that asks. It is a window of that window's,
+// not its Qt child, since its caller owns it.
 TEST_F(SpecialTest, EachDialogIsOwnedByTheMainWindowOrByTheDialogThatAsks) {
     QWidget mainWindow;
+    mainWindow.createWinId();
     plannerDialogs.setOwner(&mainWindow);
-    const auto ownerOf = [](const auto& made) { return dynamic_cast<QWidget&>(*made).parentWidget(); };
-    EXPECT_EQ(ownerOf(plannerDialogs.createOpenApp()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createNewClass()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createSpecial()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createDeleteLesson()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createMoveDay()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createLanguage()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createPrintOptions()), &mainWindow);
-    EXPECT_EQ(ownerOf(plannerDialogs.createSchedule()), &mainWindow);
+    const auto ownerOf = [](QWidget& made) -> QWindow* {
+        const QWindow* window = made.windowHandle();
+        return made.parentWidget() || !window ? nullptr : window->transientParent();
+    };
+    const auto owner = [&](const auto& made) { return ownerOf(dynamic_cast<QWidget&>(*made)); };
+    EXPECT_EQ(owner(plannerDialogs.createOpenApp()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createNewClass()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createSpecial()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createDeleteLesson()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createMoveDay()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createLanguage()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createPrintOptions()), mainWindow.windowHandle());
+    EXPECT_EQ(owner(plannerDialogs.createSchedule()), mainWindow.windowHandle());
 
     // A special day on a day with a plan asks through the schedule conflict, over the special-day dialog.
     const std::unique_ptr<SpecialDialog> asking = plannerDialogs.createSpecial();
     auto& specialDay = dynamic_cast<Special&>(*asking);
-    QWidget* conflictOwner = nullptr;
+    QWindow* conflictOwner = nullptr;
     driver.then([&](QWidget&) {
         specialDay.findChild<rt::MonthCalendar*>("SSMonth1")->setDate(day(2027, 1, 12));
         specialDay.findChild<QPushButton*>("cmdAdd")->click();
         specialDay.findChild<QPushButton*>("cmdClose")->click();
     });
     driver.then([&](QWidget& conflict) {
-        conflictOwner = conflict.parentWidget();
+        conflictOwner = ownerOf(conflict);
         click("cmdCancel")(conflict);
     });
     asking->showModal();
-    EXPECT_EQ(conflictOwner, &specialDay);
+    EXPECT_EQ(conflictOwner, specialDay.windowHandle());
+}
+
+// The caller owns its dialog alone: the window that asked for it, going first, does not take it along.
+TEST_F(SpecialTest, ADialogOutlivesTheWindowThatAskedAndIsDeletedOnceByItsCaller) {
+    auto asking = std::make_unique<QDialog>();
+    asking->setWindowModality(Qt::ApplicationModal);
+    asking->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), asking.get());
+    std::unique_ptr<MoveDayDialog> held = plannerDialogs.createMoveDay();
+    const QPointer<QWidget> dialog = dynamic_cast<QWidget*>(held.get());
+    asking.reset();
+    EXPECT_TRUE(dialog) << "the window that asked deleted the dialog its caller holds";
+    if (!dialog) (void)held.release(); // gone already: not deleted a second time
 }
 
 // Insert Special Day and the wizard, opened and closed again and again: each opening shows the pictures

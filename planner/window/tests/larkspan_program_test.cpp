@@ -47,6 +47,32 @@ TEST_F(LarkspanProgram, StartsWithNoClassUnderTheStartUpDialogAndEndsByFileExit)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// Commands sent together run one after the other, as a user acts: the recent class chosen at once after
+// the start-up dialog's Cancel opens once start-up has finished with that dialog, and shows its day view.
+TEST_F(LarkspanProgram, ARecentClassChosenRightAfterTheStartUpDialogShowsItsDayView) {
+    const QString worked = dir.filePath("sample1.lkc");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LK_COURSE_DIR "/fixtures/sample1.lkc"), worked));
+    {
+        rt::IniSettings settings(environment.value("LARKSPAN_SETTINGS"));
+        settings.set("Brackwell Larkspan 2.0 Engine", "MRU", "MRU1", "sample1.lkc");
+        settings.set("Brackwell Larkspan 2.0 Engine", "MRUFiles", "MRUFile1", worked);
+    }
+    Larkspan program(environment);
+    program.start("SAMPLE1");
+    ASSERT_TRUE(program.lineStarting("shown\tOpenApp").size());
+    // Sent at once, the question after them too: it is answered once the class is open, not while the
+    // open yields to the event loop.
+    program.send("press Cancel\ntrigger mnuLRU1\nproperty PlanX windowTitle");
+    EXPECT_EQ(program.lineStarting("property\t"),
+              "property\tPlanX\twindowTitle\tLarkspan Sample Press - Weather Watchers Planner: sample1.lkc");
+    for (const char* shown :
+         {"picDayView", "opDayView", "opWeekView", "opMonthView", "cmdInsertSpecial", "cmdScheduleLessons"})
+        EXPECT_EQ(program.property(shown, "enabled"), "true") << shown;
+    EXPECT_EQ(program.property("opDayView", "checked"), "true");
+    program.send("trigger mnuFileExit");
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST_F(LarkspanProgram, ACourseThatIsNotInstalledIsToldAndEndsTheProgram) {
     Larkspan program(environment);
     program.start("NOSUCH");

@@ -2,6 +2,7 @@
 #include "planner/core/class_files.h"
 #include "planner/core/testing/scripted_dialogs.h"
 #include "planner/data/course_database.h"
+#include "planner/data/resource_lookups.h"
 #include "planner/data/testing/course_fixture.h"
 #include "planner/data/testing/query_rows.h"
 #include "planner/dialogs/tests/modal_driver.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -602,6 +604,34 @@ TEST_F(LessonPanelTest, ANewResourceWithoutMinutesIsStoredWithZeroAndTypeZero) {
                       .arg(CurrentLesson.LessonPlanID)),
         QStringList{"Nature walk|0|0"});
     EXPECT_EQ(rows(window->dbgResources), QStringList{"Nature walk|00"});
+}
+
+// The type list offers the course library's resource types, none chosen at first; the type chosen is
+// stored with the resource, by which the printed plan names it as it names a course resource's.
+TEST_F(LessonPanelTest, ANewResourceOffersTheCoursesTypesAndStoresTheOneChosen) {
+    showDay(6);
+    QStringList offered;
+    bool noneChosen = false;
+    ModalDriver driver;
+    driver.then([&](QWidget& dialog) {
+        auto* types = control<QListWidget>(dialog, "lbTypes");
+        for (int row = 0; row < types->count(); ++row) offered << types->item(row)->text();
+        noneChosen = types->selectedItems().isEmpty();
+        control<QLineEdit>(dialog, "txtTitle")->setText("Cloud film");
+        if (auto found = types->findItems("Video", Qt::MatchExactly); !found.isEmpty())
+            found.front()->setSelected(true);
+        click("cmdOK")(dialog);
+    });
+    window->cmdNewResource->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(offered, (QStringList{"Teacher Guide", "Activity Sheet", "Video", "Assessment"}));
+    EXPECT_TRUE(noneChosen);
+    const QStringList stored =
+        QueryRows(QStringLiteral("SELECT Title, TypeID FROM LessonResources WHERE LessonPlanID=%1")
+                      .arg(CurrentLesson.LessonPlanID));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0], "Cloud film|3");
+    EXPECT_EQ(GetTypeName(3), "Video");
 }
 
 } // namespace

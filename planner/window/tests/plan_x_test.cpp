@@ -5,6 +5,7 @@
 #include "planner/core/start_up.h"
 #include "planner/core/testing/scripted_dialogs.h"
 #include "planner/data/course_database.h"
+#include "planner/data/lesson_plans.h"
 #include "planner/data/testing/course_fixture.h"
 #include "planner/data/testing/query_rows.h"
 #include "planner/dialogs/tests/modal_driver.h"
@@ -253,6 +254,18 @@ TEST_F(MainWindowTest, ObjectiveTabsAreLabelledFromTheConfiguration) {
         for (int i = 0; i < bar->count(); ++i) shown << bar->tabText(i);
         EXPECT_EQ(shown, captions) << n;
     }
+}
+
+// A special day that New Class's class calendar puts on the day shown shows at once, as one that Insert
+// Special Day puts there.
+TEST_F(MainWindowTest, ASpecialDayFromTheNewClassCalendarShowsAtOnce) {
+    rt::setToday(rt::day(2027, 1, 18));
+    plannerDialogs.newClass = {1, 2, path("new.lkc"), "T", "S", "P", ""};
+    plannerDialogs.onSpecial = [] { AddSpecialDay(CurrentLesson.LPDate, "Holiday", "Snow"); };
+    window->mnuFileNewClass->trigger();
+    ASSERT_EQ(ClassFilePath, path("new.lkc"));
+    EXPECT_EQ(CurrentLesson.TreeID, -666);
+    EXPECT_EQ(window->lblUnit[0]->text(), "Holiday-Snow");
 }
 
 // Every way onto a day without a plan leaves the objective tabs disabled, the first such day of a new

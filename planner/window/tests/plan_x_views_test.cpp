@@ -1,4 +1,5 @@
 #include "controls/weekcell/WeekViewCellIds.h"
+#include "planner/core/date_captions.h"
 #include "planner/data/course_database.h"
 #include "planner/data/lesson_plans.h"
 #include "planner/ui/localize_control.h"
@@ -214,7 +215,8 @@ TEST_F(CalendarViewsTest, TheMonthViewShowsABoxOnEveryDayWithAPlan) {
     loop.count = 0;
     QTest::mouseClick(window->txtMV[5]->viewport(), Qt::LeftButton);
     EXPECT_EQ(loop.count, 0);
-    EXPECT_EQ(window->txtMV[13]->palette().color(QPalette::Base), window->palette().color(QPalette::Button));
+    EXPECT_EQ(window->txtMV[13]->palette().color(QPalette::Base),
+              window->txtMV[0]->palette().color(QPalette::Base));
     EXPECT_EQ(window->txtMV[5]->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(window->txtMV[5]->palette().color(QPalette::Text), QColor(255, 255, 255));
 
@@ -223,6 +225,42 @@ TEST_F(CalendarViewsTest, TheMonthViewShowsABoxOnEveryDayWithAPlan) {
     EXPECT_EQ(loop.count, 2);
     for (int k = 1; k <= 31; ++k) EXPECT_FALSE(inFront(k)) << k;
     EXPECT_EQ(view(), "month");
+}
+
+// The month view's day boxes: the selected day's shows the selection's colours, and only it, however the
+// selection moved; every other box looks as one never selected.
+TEST_F(CalendarViewsTest, OnlyTheSelectedDaysBoxShowsTheSelectionsColours) {
+    const auto looks = [this](int k) {
+        const QPalette box = window->txtMV[k]->palette(), design = window->txtMV[0]->palette();
+        if (box.color(QPalette::Base) == QColor(0, 0, 255) && box.color(QPalette::Text) == Qt::white)
+            return QStringLiteral("selected");
+        if (box.color(QPalette::Base) == design.color(QPalette::Base) &&
+            box.color(QPalette::Text) == design.color(QPalette::Text))
+            return QStringLiteral("plain");
+        return QStringLiteral("grey on grey");
+    };
+    const struct {
+        const char* step;
+        std::function<void()> take;
+    } steps[] = {
+        {"month view", [&] { window->mnuViewMonth->trigger(); }},
+        {"a box clicked", [&] { QTest::mouseClick(window->txtMV[5]->viewport(), Qt::LeftButton); }},
+        {"to the next month",
+         [&] { rt::let(*window->SSMonth1[1], rt::ssMonthId::Date, rt::Value::date(rt::day(2027, 2, 12))); }},
+        {"and back", [&] { rt::let(*window->SSMonth1[1], rt::ssMonthId::Date, rt::Value::date(jan(11))); }},
+        {"a Saturday chosen",
+         [&] { rt::let(*window->SSMonth1[1], rt::ssMonthId::Date, rt::Value::date(jan(9))); }},
+        {"Next Day", [&] { QTest::mouseClick(window->cmdNextDay, Qt::LeftButton); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.take();
+        const QString today = FormatDate(CurrentLesson.LPDate, QStringLiteral("mm/dd/yy"));
+        for (int k = 1; k <= 31; ++k) {
+            if (!inFront(k)) continue;
+            EXPECT_EQ(looks(k), tag(k) == today ? "selected" : "plain") << k;
+        }
+    }
 }
 
 TEST_F(CalendarViewsTest, FebruaryOfALeapYearLaysOutItsTwentyNinthAndSendsTheRestBack) {

@@ -4,13 +4,20 @@
 #include "runtime/testing/error_of.h"
 #include "runtime/ui/session_printer.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,13 +91,76 @@ TEST_F(QtPdfReaderTest, OpenTitlesTheOneWindowShowRaisesItExitClosesIt) {
     rt::PdfApp& app = reader.create();
     app.activeDoc().open(source, "Kitbright Math");
     QMainWindow& window = windowOf(app);
-    EXPECT_EQ(window.windowTitle(), "Kitbright Math");
+    EXPECT_EQ(window.windowTitle(), "course.pdf - Kitbright Math");
     EXPECT_FALSE(window.isVisible());
     app.show();
     EXPECT_TRUE(window.isVisible());
     app.exit();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(&reader.create(), &app);
+}
+
+// As a desktop reader: its caption names the document; it fits the screen's free area; its tool bar
+// pages (next, previous, a page typed) and zooms (in, out, fit width), showing the page number and the
+// page count; Esc closes it.
+TEST_F(QtPdfReaderTest, TheViewerPagesZoomsFitsTheScreenAndClosesByEsc) {
+    rt::PdfApp& app = reader.create();
+    app.activeDoc().open(source, "Kitbright Math");
+    app.show();
+    QMainWindow& window = windowOf(app);
+    EXPECT_EQ(window.windowTitle(), "course.pdf - Kitbright Math");
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+
+    auto* pageNumber = window.findChild<QSpinBox*>("pageNumber");
+    auto* pageCount = window.findChild<QLabel*>("pageCount");
+    ASSERT_TRUE(pageNumber && pageCount);
+    EXPECT_EQ(pageCount->text().trimmed(), "of 5");
+    QPdfView* view = window.findChild<QPdfView*>();
+    const auto act = [&window](const char* name) {
+        if (auto* a = window.findChild<QAction*>(name))
+            a->trigger();
+        else
+            ADD_FAILURE() << "no " << name;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        int page0;
+    } paging[] = {
+        {"next", [&] { act("nextPage"); }, 1},
+        {"next again", [&] { act("nextPage"); }, 2},
+        {"previous", [&] { act("previousPage"); }, 1},
+        {"page 5 typed", [&] { pageNumber->setValue(5); }, 4},
+        {"next on the last", [&] { act("nextPage"); }, 4},
+        {"previous", [&] { act("previousPage"); }, 3},
+    };
+    for (const auto& c : paging) {
+        SCOPED_TRACE(c.step);
+        c.take();
+        EXPECT_EQ(currentPage(app), c.page0);
+        EXPECT_EQ(pageNumber->value(), c.page0 + 1);
+    }
+
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    // Zoomed, the page shown stays in view: the pages above it grow, and the view scrolls on with them.
+    const int top = view->verticalScrollBar()->value();
+    act("zoomIn");
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(currentPage(app), 3);
+    EXPECT_GT(view->verticalScrollBar()->value(), top) << "the page shown moved out of view";
+    const qreal in = view->zoomFactor();
+    act("zoomIn");
+    EXPECT_GT(view->zoomFactor(), in);
+    act("zoomOut");
+    act("zoomOut");
+    EXPECT_LT(view->zoomFactor(), in);
+    act("fitWidth");
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(currentPage(app), 3) << "the page shown stays";
+    EXPECT_EQ(pageNumber->value(), 4);
+
+    QTest::keyClick(pageNumber, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(QtPdfReaderTest, GoToShowsThePageCountedFromZeroWithinTheDocument) {

@@ -1,7 +1,9 @@
 #include "runtime/error.h"
 #include "runtime/shell/shell.h"
+#include "runtime/testing/recording_pdf_reader.h"
 #include "tests/support/environment_guard.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,8 @@ namespace {
 
 TEST(LinuxShell, CodesForMissingFilesAndFolders) {
     QTemporaryDir dir;
-    rt::LinuxShell shell;
+    rt::RecordingPdfReader reader;
+    rt::LinuxShell shell(reader);
     EXPECT_EQ(shell.execute("open", "none.pdf", {}, dir.path(), 1), 2);
     EXPECT_EQ(shell.execute("open", "none.pdf", {}, dir.filePath("no-folder"), 1), 3);
     EXPECT_EQ(shell.execute("open", dir.filePath("no-folder/x.pdf"), {}, {}, 1), 3);
@@ -22,6 +25,7 @@ TEST(LinuxShell, CodesForMissingFilesAndFolders) {
     EXPECT_EQ(shell.execute("open", "", {}, {}, 1), 2);
     QString program;
     EXPECT_EQ(shell.findExecutable("none.pdf", dir.path(), &program), 2);
+    EXPECT_TRUE(reader.calls.isEmpty());
 }
 
 TEST(LinuxShell, ProgramAndArgumentsTravelApart) {
@@ -36,7 +40,8 @@ TEST(LinuxShell, ProgramAndArgumentsTravelApart) {
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    rt::LinuxShell shell;
+    rt::RecordingPdfReader reader;
+    rt::LinuxShell shell(reader);
     EXPECT_EQ(shell.runAndWait(program, {out, "it's \"quoted\"", "a b"}), 0);
     QFile result(out);
     ASSERT_TRUE(result.open(QIODevice::ReadOnly));
@@ -45,7 +50,8 @@ TEST(LinuxShell, ProgramAndArgumentsTravelApart) {
 }
 
 TEST(LinuxShell, StartingAMissingProgramIsError53) {
-    rt::LinuxShell shell;
+    rt::RecordingPdfReader reader;
+    rt::LinuxShell shell(reader);
     try {
         shell.startProgram("/nonexistent/Guided Tour.exe", {});
         FAIL();
@@ -117,10 +123,11 @@ protected:
     const QString bin = dir.filePath("bin"), applications = dir.filePath("data/applications");
     QString document;
     EnvironmentGuard environment;
+    rt::RecordingPdfReader ownReader;
+    rt::LinuxShell shell{ownReader};
 };
 
 TEST_F(DesktopShell, OpensTheFileThroughTheAssociationAsOneArgument) {
-    rt::LinuxShell shell;
     EXPECT_EQ(shell.execute("open", "unit 1\\IT'S \"A\" B.PDF", {}, dir.filePath("docs"), 1), 42);
     EXPECT_EQ(logEndingWith({"xdg-open", document}),
               (QStringList{"xdg-mime", "query", "filetype", document, "xdg-mime", "query", "default",
@@ -128,12 +135,13 @@ TEST_F(DesktopShell, OpensTheFileThroughTheAssociationAsOneArgument) {
 }
 
 TEST_F(DesktopShell, AUrlGoesStraightToTheDesktop) {
-    rt::LinuxShell shell;
     EXPECT_EQ(shell.execute("open", "https://example.org/help?a=1&b=2", {}, {}, 1), 42);
     const QStringList entry{"xdg-open", "https://example.org/help?a=1&b=2"};
     EXPECT_EQ(logEndingWith(entry), entry);
 }
 
+// A missing or broken association has its code and the desktop opens nothing; a PDF file that no desktop
+// program opens is shown in the program's own reader.
 TEST_F(DesktopShell, AMissingOrBrokenAssociationHasItsCodeAndOpensNothing) {
     const struct {
         const char* what;
@@ -148,7 +156,7 @@ TEST_F(DesktopShell, AMissingOrBrokenAssociationHasItsCodeAndOpensNothing) {
         {"program not runnable", "application/pdf", "lkreader.desktop",
          "\"" + dir.filePath("Docs").toUtf8() + "/Unit 1/it's \\\\\"a\\\\\" b.pdf\" %f", 11},
     };
-    rt::LinuxShell shell;
+    const QString program = QCoreApplication::applicationName();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         write(bin + "/xdg-mime.type", c.type);
@@ -157,12 +165,28 @@ TEST_F(DesktopShell, AMissingOrBrokenAssociationHasItsCodeAndOpensNothing) {
         QString found = "untouched";
         EXPECT_EQ(shell.findExecutable(document, {}, &found), c.code);
         EXPECT_EQ(found, "untouched");
-        EXPECT_EQ(shell.execute("open", document, {}, {}, 1), c.code);
+        ownReader.calls.clear();
+        const bool noProgram = c.code == 31;
+        EXPECT_EQ(shell.execute("open", document, {}, {}, 1), noProgram ? 42 : c.code);
+        const QStringList shown{"create", "activeDoc", "open(" + document + ", " + program + ")", "show"};
+        EXPECT_EQ(ownReader.calls, noProgram ? shown : QStringList());
     }
     // A page opened afterwards is the only one the desktop is asked for: an open started by one of the
     // failures above would have logged before it.
     EXPECT_EQ(shell.execute("open", "https://example.org/", {}, {}, 1), 42);
     EXPECT_EQ(logEndingWith({"xdg-open", "https://example.org/"}).count("xdg-open"), 1);
+}
+
+// Only a PDF file goes to the program's own reader, and one it cannot load either has no program.
+TEST_F(DesktopShell, WithoutADesktopProgramOtherFilesAndUnreadablePdfFilesHaveNoAssociation) {
+    write(bin + "/xdg-mime.type", "");
+    const QString notes = dir.filePath("Docs/notes.txt");
+    write(notes, "notes");
+    EXPECT_EQ(shell.execute("open", notes, {}, {}, 1), 31);
+    EXPECT_TRUE(ownReader.calls.isEmpty());
+    ownReader.failAt("open", 75);
+    EXPECT_EQ(shell.execute("open", document, {}, {}, 1), 31);
+    EXPECT_FALSE(ownReader.calls.contains("show"));
 }
 
 TEST_F(DesktopShell, FindsTheAssociatedProgramWholeWhenItsPathHasBlanks) {
@@ -176,7 +200,6 @@ TEST_F(DesktopShell, FindsTheAssociatedProgramWholeWhenItsPathHasBlanks) {
         {"\"" + dir.filePath("a folder").toUtf8() + "/Lesson \\\\\"Reader\\\\\"\" --print %f", reader},
         {"  lkreader --page=1 %U", bin + "/lkreader"},
     };
-    rt::LinuxShell shell;
     for (const auto& c : cases) {
         entry("lkreader.desktop", c.exec);
         QString found;
@@ -186,7 +209,6 @@ TEST_F(DesktopShell, FindsTheAssociatedProgramWholeWhenItsPathHasBlanks) {
 }
 
 TEST_F(DesktopShell, PrintingHandsTheFileToLp) {
-    rt::LinuxShell shell;
     EXPECT_EQ(shell.execute("print", document, {}, {}, 1), 42);
     write(bin + "/lp.exit", "1");
     EXPECT_EQ(shell.execute("print", document, {}, {}, 1), 31);

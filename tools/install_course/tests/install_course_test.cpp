@@ -68,4 +68,31 @@ TEST(InstallCourse, TheToolSaysWhenTheSettingsCannotBeWritten) {
     EXPECT_TRUE(QDir(settings).isEmpty());
 }
 
+// A class file given too joins the recently used classes, first; run again, the tool leaves the list as it
+// stands.
+TEST(InstallCourse, TheToolPutsAWorkedClassFirstAmongTheRecentlyUsedOnce) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    const QString worked = dir.filePath(QStringLiteral("sample1.lkc"));
+    {
+        rt::IniSettings settings(file);
+        settings.set(app, QStringLiteral("MRU"), QStringLiteral("MRU1"), QStringLiteral("other.lkc"));
+        settings.set(app, QStringLiteral("MRUFiles"), QStringLiteral("MRUFile1"),
+                     QStringLiteral("/c/other.lkc"));
+    }
+    for (int run = 1; run <= 2; ++run) {
+        QProcess tool;
+        tool.start(QStringLiteral(LK_INSTALL_COURSE),
+                   {file, QStringLiteral("SAMPLE1"), QStringLiteral(LK_COURSE_DIR "/SAMPLE1"), worked});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitCode(), 0) << run;
+    }
+    rt::IniSettings settings(file);
+    QStringList recent;
+    for (int n = 1; n <= 3; ++n)
+        recent << settings.get(app, QStringLiteral("MRU"), QStringLiteral("MRU%1").arg(n)) + u'|' +
+                      settings.get(app, QStringLiteral("MRUFiles"), QStringLiteral("MRUFile%1").arg(n));
+    EXPECT_EQ(recent, (QStringList{"sample1.lkc|" + worked, "other.lkc|/c/other.lkc", "|"}));
+}
+
 } // namespace
