@@ -132,6 +132,8 @@ public:
         SetCourseFromCommandLine(planner);
         window = std::make_unique<PlanX>(planner, components);
         planner.window = window.get();
+        msg.setOwner(window.get());
+        dialogs.setOwner(window.get());
         plannerDialogs.setOwner(window.get());
         pdf.setOwner(window.get());
         window->show();
@@ -156,8 +158,8 @@ public:
     rt::QtMessageBox msg;
     rt::QtCommonDialog dialogs;
     rt::QtClipboard clipboard;
-    rt::LinuxShell shell;
     rt::QtPdfReader pdf;
+    rt::LinuxShell shell{pdf};
     rt::QtPrinters printers;
     rt::QtEventLoop loop;
     rt::QtCursor cursor;
