@@ -3,6 +3,7 @@
 #include "report_writer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -40,8 +42,10 @@ Extent extentOf(const QTextBlock& block) {
     return {rect.top() + layout->lineAt(0).y(), rect.top() + last.y() + last.height()};
 }
 
-// The height of a block's lines together, wherever the pages cut them.
+// The height of a block's lines together, wherever the pages cut them. The block is laid out first: the
+// layout lays a document out as far as it is asked for.
 qreal linesHeight(const QTextBlock& block) {
+    block.document()->documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     qreal height = 0;
     for (int i = 0; i < layout->lineCount(); ++i) height += layout->lineAt(i).height();
@@ -100,26 +104,10 @@ Extent linesOf(const QTextTable& table, int row) {
     return extent;
 }
 
-// What a row takes below its lines (its padding, its border), as much as the table takes below its last
-// row's lines.
-qreal belowLines(const QTextTable& table) {
-    const qreal end =
-        table.document()->documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table)).bottom();
-    return std::max<qreal>(0, end - linesOf(table, table.rows() - 1).bottom);
-}
-
-// A row reaches from its lines' top to its foot border.
-Extent extentOf(const Piece& piece) {
-    if (!piece.table) return extentOf(piece.block);
-    const Extent lines = linesOf(*piece.table, piece.row);
-    return {lines.top, lines.bottom + belowLines(*piece.table)};
-}
-
-// The height that the piece's lines take on one page: a row's is its tallest cell's.
-qreal heightOf(const Piece& piece) {
-    if (!piece.table) return linesHeight(piece.block);
+// The height that a row's lines take on one page: its tallest cell's.
+qreal heightOf(const QTextTable& table, int row) {
     qreal height = 0;
-    for (const QList<QTextBlock>& cell : cellsOf(*piece.table, piece.row)) {
+    for (const QList<QTextBlock>& cell : cellsOf(table, row)) {
         qreal cellHeight = 0;
         for (const QTextBlock& block : cell) cellHeight += linesHeight(block);
         height = std::max(height, cellHeight);
@@ -135,7 +123,7 @@ QList<Piece> piecesOf(const QTextDocument& document) {
             forced = forced || breaksBefore(table->format());
             const int header = table->format().headerRowCount();
             for (int row = 0; row < table->rows(); ++row) {
-                const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
+                const QTextBlock first = document.findBlock(table->cellAt(row, 0).firstPosition());
                 pieces.append({{}, table, row, forced, row < header || headingLevel(first) > 0});
                 forced = false;
             }
@@ -162,29 +150,100 @@ qsizetype sectionEnd(const QList<Piece>& pieces, qsizetype start) {
     return end;
 }
 
-// The height of a table's header rows, which repeat on each page that the table runs on to.
-qreal headerHeight(const QList<Piece>& pieces, const QTextTable* table) {
-    qreal height = 0;
-    for (const Piece& piece : pieces)
-        if (piece.table == table && piece.row < table->format().headerRowCount()) height += heightOf(piece);
-    return height;
-}
+// The pieces and where the layout puts them, each looked up once until the document changes.
+class Placement {
+public:
+    explicit Placement(const QTextDocument& document) : document_(document) { changed(true); }
+
+    qsizetype size() const { return pieces_.size(); }
+    const Piece& operator[](qsizetype i) const { return pieces_[i]; }
+    const QList<Piece>& pieces() const { return pieces_; }
+
+    // A row reaches from its lines' top to its foot border.
+    Extent extentOf(qsizetype i) {
+        if (!extents_[size_t(i)]) {
+            const Piece& piece = pieces_[i];
+            if (!piece.table) {
+                extents_[size_t(i)] = rt::extentOf(piece.block);
+            } else {
+                const Extent lines = linesOf(*piece.table, piece.row);
+                extents_[size_t(i)] = Extent{lines.top, lines.bottom + belowLines(*piece.table)};
+            }
+        }
+        return *extents_[size_t(i)];
+    }
+
+    // The height that the piece's lines take on one page: a row's is its tallest cell's.
+    qreal heightOf(qsizetype i) {
+        if (!heights_[size_t(i)]) {
+            const Piece& piece = pieces_[i];
+            heights_[size_t(i)] =
+                piece.table ? rt::heightOf(*piece.table, piece.row) : linesHeight(piece.block);
+        }
+        return *heights_[size_t(i)];
+    }
+
+    // The height of a table's header rows, which repeat on each page that the table runs on to.
+    qreal headerHeight(const QTextTable* table) {
+        const auto known = headers_.constFind(table);
+        if (known != headers_.constEnd()) return *known;
+        qreal height = 0;
+        const qsizetype first = firstRows_.value(table);
+        for (int row = 0; row < table->format().headerRowCount(); ++row) height += heightOf(first + row);
+        headers_.insert(table, height);
+        return height;
+    }
+
+    // What was looked up is looked up anew after an edit; the pieces too when the edit split a table.
+    void changed(bool split) {
+        if (split) {
+            pieces_ = piecesOf(document_);
+            firstRows_.clear();
+            for (qsizetype i = pieces_.size() - 1; i >= 0; --i)
+                if (pieces_[i].table) firstRows_.insert(pieces_[i].table, i);
+        }
+        extents_.assign(size_t(pieces_.size()), std::nullopt);
+        heights_.assign(size_t(pieces_.size()), std::nullopt);
+        headers_.clear();
+        below_.clear();
+    }
+
+private:
+    // What a row takes below its lines (its padding, its border), as much as the table takes below its
+    // last row's lines.
+    qreal belowLines(const QTextTable& table) {
+        const auto known = below_.constFind(&table);
+        if (known != below_.constEnd()) return *known;
+        const qreal end =
+            document_.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table)).bottom();
+        const qreal below = std::max<qreal>(0, end - linesOf(table, table.rows() - 1).bottom);
+        below_.insert(&table, below);
+        return below;
+    }
+
+    const QTextDocument& document_;
+    QList<Piece> pieces_;
+    QHash<const QTextTable*, qsizetype> firstRows_; // each table's first row among the pieces
+    std::vector<std::optional<Extent>> extents_;
+    std::vector<std::optional<qreal>> heights_;
+    QHash<const QTextTable*, qreal> headers_, below_;
+};
 
 // Whether the piece stands where printing must not leave it: a heading as the last thing on a page, a
 // row cut by a page break although it fits on a page, a section so cut although it fits on one.
-bool misplaced(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    const Piece& piece = pieces[i];
-    const Extent extent = extentOf(piece);
-    if (piece.keepWithNext && i + 1 < pieces.size() && !pieces[i + 1].forcedBreak &&
-        pages.of(extentOf(pieces[i + 1]).top) != pages.of(extent.top))
+bool misplaced(Placement& placed, qsizetype i, const Pages& pages) {
+    const Piece& piece = placed[i];
+    const Extent extent = placed.extentOf(i);
+    if (piece.keepWithNext && i + 1 < placed.size() && !placed[i + 1].forcedBreak &&
+        pages.of(placed.extentOf(i + 1).top) != pages.of(extent.top))
         return true;
     if (piece.table && pages.runsOver(extent.top, extent.bottom))
-        return heightOf(piece) + headerHeight(pieces, piece.table) <= pages.height();
+        return placed.heightOf(i) + placed.headerHeight(piece.table) <= pages.height();
     if (piece.sectionStart) {
-        const qsizetype end = sectionEnd(pieces, i);
+        const qsizetype end = sectionEnd(placed.pieces(), i);
         qreal height = 0;
-        for (qsizetype k = i; k < end; ++k) height += heightOf(pieces[k]);
-        return pages.runsOver(extent.top, extentOf(pieces[end - 1]).bottom) && height <= pages.height();
+        for (qsizetype k = i; k < end; ++k) height += placed.heightOf(k);
+        return pages.runsOver(extent.top, placed.extentOf(end - 1).bottom) && height <= pages.height();
     }
     return false;
 }
@@ -195,15 +254,21 @@ qsizetype headingsBefore(const QList<Piece>& pieces, qsizetype i) {
     return i;
 }
 
-bool firstOnItsPage(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    return i == 0 || pieces[i].forcedBreak ||
-           pages.ofFoot(extentOf(pieces[i - 1]).bottom) < pages.of(extentOf(pieces[i]).top);
+bool firstOnItsPage(Placement& placed, qsizetype i, const Pages& pages) {
+    return i == 0 || placed[i].forcedBreak ||
+           pages.ofFoot(placed.extentOf(i - 1).bottom) < pages.of(placed.extentOf(i).top);
 }
 
-// The layout's own update after a change leaves later blocks out of place over many pages; everything
-// from the change on is laid out again.
-void layOutFrom(QTextDocument& document, int position) {
-    document.markContentsDirty(position, document.characterCount() - position);
+// Makes the edit one change for the layout, reaching from the edit to the document's end: the layout's own
+// update after a change leaves later blocks out of place over many pages, so everything from the change
+// on is laid out again, once.
+template <typename Edit> void editToTheEnd(QTextDocument& document, Edit edit) {
+    QTextCursor end(&document);
+    end.beginEditBlock();
+    edit();
+    end.movePosition(QTextCursor::End);
+    end.setBlockFormat(end.blockFormat());
+    end.endEditBlock();
 }
 
 // Block by block, with their formats.
@@ -228,10 +293,6 @@ void copyCell(const QTextTableCell& from, const QTextTableCell& to) {
 // The rows from `row` on move into a table of their own, under the same header rows, that starts the
 // next page.
 void splitTable(QTextDocument& document, QTextTable& table, int row) {
-    // Without a page size the edits are not laid out one by one, each cell again laying out the table,
-    // but once, when the page size is back.
-    const QSizeF page = document.pageSize();
-    document.setPageSize(QSizeF(0, 0));
     const int header = table.format().headerRowCount(), rows = table.rows(), columns = table.columns();
     QTextCursor after(&document);
     after.setPosition(table.lastPosition() + 1);
@@ -256,7 +317,6 @@ void splitTable(QTextDocument& document, QTextTable& table, int row) {
     QTextCharFormat small;
     small.setFontPointSize(1);
     between.setBlockCharFormat(small);
-    document.setPageSize(page);
 }
 
 // Starts a page with the piece; whether the pieces have to be read anew.
@@ -264,27 +324,25 @@ bool breakBefore(QTextDocument& document, const Piece& piece) {
     if (!piece.table) {
         QTextBlockFormat format = piece.block.blockFormat();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(piece.block).setBlockFormat(format);
-        layOutFrom(document, piece.block.position());
+        editToTheEnd(document, [&] { QTextCursor(piece.block).setBlockFormat(format); });
         return false;
     }
     if (piece.row > 0) {
-        splitTable(document, *piece.table, piece.row);
+        editToTheEnd(document, [&] { splitTable(document, *piece.table, piece.row); });
         return true;
     }
     QTextTableFormat format = piece.table->format();
     format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-    piece.table->setFormat(format);
-    layOutFrom(document, piece.table->firstPosition());
+    editToTheEnd(document, [&] { piece.table->setFormat(format); });
     return false;
 }
 
 // Whether the layout has taken the row on to the next page by itself, leaving its table open at the
 // page's foot, its row before stretched down to it.
-bool tableRunsOn(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    const Piece& piece = pieces[i];
+bool tableRunsOn(Placement& placed, qsizetype i, const Pages& pages) {
+    const Piece& piece = placed[i];
     return piece.table && !piece.forcedBreak && piece.row > piece.table->format().headerRowCount() &&
-           pages.of(extentOf(piece).top) > pages.of(extentOf(pieces[i - 1]).top);
+           pages.of(placed.extentOf(i).top) > pages.of(placed.extentOf(i - 1).top);
 }
 
 // One pass from the top: each piece is looked at once its place is final, since a break only moves
@@ -292,16 +350,16 @@ bool tableRunsOn(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
 // they start their page already; a table that runs on to the next page is split there, so that each
 // part ends with its border.
 void keepTogether(QTextDocument& document, const Pages& pages) {
-    QList<Piece> pieces = piecesOf(document);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
+    Placement placed(document);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
         qsizetype first = i;
-        if (misplaced(pieces, i, pages)) {
-            first = headingsBefore(pieces, i);
-            if (firstOnItsPage(pieces, first, pages)) continue;
-        } else if (!tableRunsOn(pieces, i, pages)) {
+        if (misplaced(placed, i, pages)) {
+            first = headingsBefore(placed.pieces(), i);
+            if (firstOnItsPage(placed, first, pages)) continue;
+        } else if (!tableRunsOn(placed, i, pages)) {
             continue;
         }
-        if (breakBefore(document, pieces[first])) pieces = piecesOf(document);
+        placed.changed(breakBefore(document, placed[first]));
         i = first;
     }
 }
@@ -323,6 +381,8 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         QTextCursor selection(firstBlock);
         selection.setPosition(end, QTextCursor::KeepAnchor);
         auto part = std::make_unique<QTextDocument>();
+        // Laid out once, for the device, when it is whole.
+        part->setLayoutEnabled(false);
         part->setUndoRedoEnabled(false);
         part->setDefaultFont(source.defaultFont());
         part->setIndentWidth(source.indentWidth());
@@ -337,6 +397,7 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         cursor.insertFragment(selection.selection());
         part->documentLayout()->setPaintDevice(&device);
         part->setPageSize(page);
+        part->setLayoutEnabled(true);
         parts.push_back(std::move(part));
     }
     return parts;
