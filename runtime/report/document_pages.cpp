@@ -290,9 +290,82 @@ void copyCell(const QTextTableCell& from, const QTextTableCell& to) {
     }
 }
 
+// The least height that a row can take: its lines, each at least `line` high, and its cells' padding,
+// given in screen pixels.
+qreal leastHeight(const QTextTable& table, int row, qreal line, qreal pixel) {
+    qreal lines = 0;
+    for (const QList<QTextBlock>& cell : cellsOf(table, row)) {
+        qreal cellLines = 0;
+        for (const QTextBlock& block : cell) cellLines += 1 + block.text().count(QChar::LineSeparator);
+        lines = std::max(lines, cellLines);
+    }
+    return lines * line + 2 * table.format().cellPadding() * pixel;
+}
+
+// A long table's rows wait in the report's own table until the pages come near them: each change to a
+// table lays all of its rows out again. A part's table holds the rows that the pages from its first row
+// on need, at least `reach` high by their lines alone, and the report table's last row, whose foot ends
+// the table; the rows between come in before it as the pages reach them.
+class HeldRows {
+public:
+    HeldRows(qreal reach, qreal line, qreal pixel) : reach_(reach), line_(line), pixel_(pixel) {}
+
+    // The part's `table`, a copy of the report's `source`, keeps its rows that reach far enough.
+    void holdBack(QTextTable& table, const QTextTable& source) {
+        const int last = table.rows() - 1;
+        int row = table.format().headerRowCount();
+        for (qreal height = 0; row < last && height < reach_; ++row)
+            height += leastHeight(table, row, line_, pixel_);
+        if (row >= last) return;
+        table.removeRows(row, last - row);
+        held_.insert(&table, {&source, row});
+    }
+
+    // Whether rows of the report's table still wait to come into `table`.
+    bool holds(const QTextTable* table) const { return held_.contains(table); }
+
+    // Brings rows in before the table's last row until those from `from` on reach far enough.
+    void fetch(QTextTable& table, int from) {
+        const auto it = held_.find(&table);
+        if (it == held_.end()) return;
+        const int columns = table.columns();
+        qreal height = 0;
+        for (int row = from; row < table.rows() - 1; ++row) height += leastHeight(table, row, line_, pixel_);
+        Source& source = *it;
+        const int last = source.table->rows() - 1;
+        int count = 0;
+        for (int row = source.next; row < last && (height < reach_ || count == 0); ++row, ++count)
+            height += leastHeight(*source.table, row, line_, pixel_);
+        const int at = table.rows() - 1;
+        table.insertRows(at, count);
+        for (int k = 0; k < count; ++k)
+            for (int column = 0; column < columns; ++column)
+                copyCell(source.table->cellAt(source.next + k, column), table.cellAt(at + k, column));
+        source.next += count;
+        if (source.next == last) held_.erase(it);
+    }
+
+    // What waits for `table` waits for `rest` now, the table that its last rows moved into.
+    void pass(const QTextTable* table, QTextTable* rest) {
+        const auto it = held_.find(table);
+        if (it == held_.end()) return;
+        const Source source = *it;
+        held_.erase(it);
+        held_.insert(rest, source);
+    }
+
+private:
+    struct Source {
+        const QTextTable* table;
+        int next; // its first row that waits
+    };
+    QHash<const QTextTable*, Source> held_;
+    qreal reach_, line_, pixel_;
+};
+
 // The rows from `row` on move into a table of their own, under the same header rows, that starts the
-// next page.
-void splitTable(QTextDocument& document, QTextTable& table, int row) {
+// next page; the rows that wait for the table follow them.
+void splitTable(QTextDocument& document, QTextTable& table, int row, HeldRows& held) {
     const int header = table.format().headerRowCount(), rows = table.rows(), columns = table.columns();
     QTextCursor after(&document);
     after.setPosition(table.lastPosition() + 1);
@@ -317,10 +390,12 @@ void splitTable(QTextDocument& document, QTextTable& table, int row) {
     QTextCharFormat small;
     small.setFontPointSize(1);
     between.setBlockCharFormat(small);
+    held.pass(&table, rest);
+    held.fetch(*rest, header);
 }
 
 // Starts a page with the piece; whether the pieces have to be read anew.
-bool breakBefore(QTextDocument& document, const Piece& piece) {
+bool breakBefore(QTextDocument& document, const Piece& piece, HeldRows& held) {
     if (!piece.table) {
         QTextBlockFormat format = piece.block.blockFormat();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
@@ -328,7 +403,7 @@ bool breakBefore(QTextDocument& document, const Piece& piece) {
         return false;
     }
     if (piece.row > 0) {
-        editToTheEnd(document, [&] { splitTable(document, *piece.table, piece.row); });
+        editToTheEnd(document, [&] { splitTable(document, *piece.table, piece.row, held); });
         return true;
     }
     QTextTableFormat format = piece.table->format();
@@ -349,9 +424,17 @@ bool tableRunsOn(Placement& placed, qsizetype i, const Pages& pages) {
 // what follows it. A misplaced piece starts the next page with the headings that go with it, unless
 // they start their page already; a table that runs on to the next page is split there, so that each
 // part ends with its border.
-void keepTogether(QTextDocument& document, const Pages& pages) {
+void keepTogether(QTextDocument& document, const Pages& pages, HeldRows& held) {
     Placement placed(document);
     for (qsizetype i = 0; i < placed.size(); ++i) {
+        // Rows come into a table before the pages reach its last two, the last being the report's last.
+        if (QTextTable* table = placed[i].table;
+            table && held.holds(table) && placed[i].row >= table->rows() - 2) {
+            editToTheEnd(document, [&] { held.fetch(*table, placed[i].row); });
+            placed.changed(true);
+            --i;
+            continue;
+        }
         qsizetype first = i;
         if (misplaced(placed, i, pages)) {
             first = headingsBefore(placed.pieces(), i);
@@ -359,7 +442,7 @@ void keepTogether(QTextDocument& document, const Pages& pages) {
         } else if (!tableRunsOn(placed, i, pages)) {
             continue;
         }
-        placed.changed(breakBefore(document, placed[first]));
+        placed.changed(breakBefore(document, placed[first], held));
         i = first;
     }
 }
@@ -367,7 +450,10 @@ void keepTogether(QTextDocument& document, const Pages& pages) {
 // The parts of the document that start pages of their own, each as a document of its own laid out for
 // the device: a break within one part then moves only what follows it in that part.
 std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source, QPaintDevice& device,
-                                                    QSizeF page) {
+                                                    QSizeF page, HeldRows& held) {
+    QList<const QTextTable*> tables; // the report's, in order
+    for (QTextFrame* frame : source.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<const QTextTable*>(frame)) tables << table;
     QList<int> starts{0};
     for (QTextFrame::iterator it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
         const QTextBlock block = it.currentBlock();
@@ -395,6 +481,8 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         cursor.setBlockFormat(first);
         cursor.setBlockCharFormat(firstBlock.charFormat());
         cursor.insertFragment(selection.selection());
+        for (QTextFrame* frame : part->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame)) held.holdBack(*table, *tables.takeFirst());
         part->documentLayout()->setPaintDevice(&device);
         part->setPageSize(page);
         part->setLayoutEnabled(true);
@@ -416,9 +504,13 @@ void printDocumentPages(const QTextDocument& source, QPagedPaintDevice& device) 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     int number = 0;
+    // Rows wait until the pages need them when a table's rows, a line each at the least, reach well past
+    // a page.
+    HeldRows held(body.height(), QFontMetricsF(source.defaultFont(), &device).lineSpacing(),
+                  device.logicalDpiY() / 96.0);
     // Copies laid out for this device, so that the report's own document stays as it was built.
-    for (const std::unique_ptr<QTextDocument>& part : partsOf(source, device, body)) {
-        keepTogether(*part, Pages(body.height(), bottomMargin));
+    for (const std::unique_ptr<QTextDocument>& part : partsOf(source, device, body, held)) {
+        keepTogether(*part, Pages(body.height(), bottomMargin), held);
         QAbstractTextDocumentLayout* layout = part->documentLayout();
         const int pageCount = part->pageCount();
         for (int page = 0; page < pageCount; ++page) {
