@@ -6,6 +6,7 @@
 #include "runtime/report/report_writer.h"
 #include "runtime/testing/fake_printers.h"
 #include "runtime/testing/pdf_text.h"
+#include "tests/support/case_names.h"
 
 #include <QDate>
 #include <QFile>
@@ -257,10 +258,12 @@ TEST_F(Pages, ALessonPlanNeverLeavesACaptionAloneAtAPageFoot) {
 }
 
 // Plans of 1 to 60 resources, each of one to four lines and every seventh a section row, all in one job
-// on pages of three sizes. Every printed token is found on its page: a heading (the lesson's, a section
+// on pages of each size. Every printed token is found on its page: a heading (the lesson's, a section
 // row) shares its page with the first row after it, a row's lines share one page, and no page ends in a
 // heading.
-TEST_F(Pages, LessonPlansKeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
+class LessonPlanPages : public Pages, public ::testing::WithParamInterface<QPageSize::PageSizeId> {};
+
+TEST_P(LessonPlanPages, KeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
     const QString plans = copy(classFile, "plans.lkc");
     QStringList sql{"DELETE FROM LessonPlans", "DELETE FROM LessonResources"};
     struct Plan {
@@ -305,34 +308,39 @@ TEST_F(Pages, LessonPlansKeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
     const QSet<QString> headings = headingsOf(job);
     static const QRegularExpression token(QStringLiteral("P\\d\\d[TRS]\\d*[a-d]?"));
 
-    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
-        const QList<QStringList> pages = pageLines(print("WW01.rpt", job.dataFiles, {}, size));
-        QHash<QString, int> pageOf;
-        for (qsizetype p = 0; p < pages.size(); ++p)
-            for (const auto& m : token.globalMatch(pages[p].join(u' '))) pageOf.insert(m.captured(), int(p));
-        QStringList faults;
-        const auto page = [&](const QString& t) {
-            if (!pageOf.contains(t)) faults << t + " is not printed";
-            return pageOf.value(t, -1);
-        };
-        for (const Plan& plan : written) {
-            if (page(plan.title) != page(plan.rows.first().first()))
-                faults << plan.title + " is not on the page of its first row";
-            for (qsizetype k = 0; k < plan.rows.size(); ++k) {
-                const QStringList& row = plan.rows[k];
-                if (page(row.first()) != page(row.last())) faults << row.first() + " is split";
-                if (plan.sections[k] && k + 1 < plan.rows.size() &&
-                    page(row.first()) != page(plan.rows[k + 1].first()))
-                    faults << row.first() + " is not on the page of the row after it";
-            }
+    const QList<QStringList> pages = pageLines(print("WW01.rpt", job.dataFiles, {}, GetParam()));
+    QHash<QString, int> pageOf;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const auto& m : token.globalMatch(pages[p].join(u' '))) pageOf.insert(m.captured(), int(p));
+    QStringList faults;
+    const auto page = [&](const QString& t) {
+        if (!pageOf.contains(t)) faults << t + " is not printed";
+        return pageOf.value(t, -1);
+    };
+    for (const Plan& plan : written) {
+        if (page(plan.title) != page(plan.rows.first().first()))
+            faults << plan.title + " is not on the page of its first row";
+        for (qsizetype k = 0; k < plan.rows.size(); ++k) {
+            const QStringList& row = plan.rows[k];
+            if (page(row.first()) != page(row.last())) faults << row.first() + " is split";
+            if (plan.sections[k] && k + 1 < plan.rows.size() &&
+                page(row.first()) != page(plan.rows[k + 1].first()))
+                faults << row.first() + " is not on the page of the row after it";
         }
-        for (qsizetype p = 0; p + 1 < pages.size(); ++p)
-            if (!pages[p].isEmpty() && headings.contains(pages[p].last()))
-                faults << QStringLiteral("page %1 ends in %2").arg(p + 1).arg(pages[p].last());
-        EXPECT_TRUE(faults.isEmpty()) << QPageSize(size).name().toStdString() << ", " << faults.size()
-                                      << " faults: " << faults.mid(0, 12).join("; ").toStdString();
     }
+    for (qsizetype p = 0; p + 1 < pages.size(); ++p)
+        if (!pages[p].isEmpty() && headings.contains(pages[p].last()))
+            faults << QStringLiteral("page %1 ends in %2").arg(p + 1).arg(pages[p].last());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " faults: " << faults.mid(0, 12).join("; ").toStdString();
 }
+
+// One case a paper size: each prints the whole job on its pages.
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonPlanPages,
+                         ::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5),
+                         [](const auto& info) {
+                             return caseName(QPageSize(info.param).key().toStdString());
+                         });
 
 // The worked class's plans in one job take the pages that they take printed one by one: each kept
 // section ends with its own plan.
