@@ -1,5 +1,6 @@
 #include "document_pages.h"
 
+#include "printed_widths.h"
 #include "report_writer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -481,6 +482,15 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         cursor.setBlockFormat(first);
         cursor.setBlockCharFormat(firstBlock.charFormat());
         cursor.insertFragment(selection.selection());
+        widenColumnsToHeaders(*part, device, page.width());
+        // Where no word is wider than its line, breaking lines at word boundaries only changes none of
+        // them; it spares the layout setting a table's columns twice over, again for breaking words
+        // anywhere, whenever the columns take the table's whole width.
+        if (everyWordFits(*part, device, page.width())) {
+            QTextOption option = part->defaultTextOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            part->setDefaultTextOption(option);
+        }
         for (QTextFrame* frame : part->rootFrame()->childFrames())
             if (auto* table = qobject_cast<QTextTable*>(frame)) held.holdBack(*table, *tables.takeFirst());
         part->documentLayout()->setPaintDevice(&device);

@@ -342,6 +342,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonPlanPages,
                              return caseName(QPageSize(info.param).key().toStdString());
                          });
 
+// The resources table's columns are as wide as their header's longest word and their rows' widest
+// number, on narrow pages too: neither is broken over two lines.
+TEST_F(Pages, ResourceColumnsKeepTheirHeaderWordsAndNumbersWhole) {
+    const QString plans = copy(classFile, "numbers.lkc");
+    run(plans, {"UPDATE LessonResources SET Duration = 123456789 WHERE LessonItemID = 2"});
+    const std::array<QString, 5> data{plans, plans, plans, courseFile, courseFile};
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
+        QStringList words;
+        for (const QString& line :
+             pageLines(print("WW01.rpt", data, "{LessonPlans.LessonPlanID}=1", size)).value(0))
+            words << line.split(u' ', Qt::SkipEmptyParts);
+        for (const char* word : {"Resource", "Type", "Minutes", "123456789", "Activity"})
+            EXPECT_TRUE(words.contains(word)) << QPageSize(size).name().toStdString() << ": " << word
+                                              << " in " << words.join(u' ').toStdString();
+    }
+}
+
 // The worked class's plans in one job take the pages that they take printed one by one: each kept
 // section ends with its own plan.
 TEST_F(Pages, PlansPrintedInOneJobTakeThePagesTheyTakeOneByOne) {
