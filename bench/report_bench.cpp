@@ -142,16 +142,21 @@ struct MonthJob {
     rt::ReportJob job;
 };
 
-void MonthToPdf(benchmark::State& state) {
-    MonthJob month;
+// The engine's print of the job into a PDF file, as the programs start it.
+void printToPdf(benchmark::State& state, const rt::ReportJob& job, const QString& pdf) {
     rt::PlatformDoubles p;
     rt::OwnReportEngine engine(p.printers);
-    engine.setReportFile(month.job.reportFile);
-    for (int i = 0; i < 2; ++i) engine.setDataFile(i, month.scratch.path);
-    engine.setWindowTitle(month.title);
+    engine.setReportFile(job.reportFile);
+    for (int i = 0; i < int(job.dataFiles.size()); ++i) engine.setDataFile(i, job.dataFiles[size_t(i)]);
+    engine.setWindowTitle(job.title);
     engine.setDestination(rt::report_destination::File);
-    engine.setPrintFileName(month.pdf);
+    engine.setPrintFileName(pdf);
     for (auto _ : state) engine.start();
+}
+
+void MonthToPdf(benchmark::State& state) {
+    MonthJob month;
+    printToPdf(state, month.job, month.pdf);
 }
 
 void MonthSheet(benchmark::State& state) {
@@ -193,19 +198,27 @@ void MonthSheetRaw(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rawMonthSheet(month.scratch.path));
 }
 
-// As the engine writes its PDF, from a report built anew, untimed, for each print.
-void MonthPdfFloor(benchmark::State& state) {
-    MonthJob month;
+// Each print into a PDF writer of its own, from a report built anew, untimed, for each print.
+template <typename Print>
+void printEachReport(benchmark::State& state, const rt::ReportJob& job, const QString& pdf, Print print) {
     for (auto _ : state) {
         state.PauseTiming();
-        const rt::Report report = rt::buildReport(month.job);
+        const rt::Report report = rt::buildReport(job);
         state.ResumeTiming();
-        QFile::remove(month.pdf);
-        QPdfWriter writer(month.pdf);
+        QFile::remove(pdf);
+        QPdfWriter writer(pdf);
+        print(report, writer);
+    }
+}
+
+// As the engine writes its PDF.
+void MonthPdfFloor(benchmark::State& state) {
+    MonthJob month;
+    printEachReport(state, month.job, month.pdf, [&](const rt::Report& report, QPdfWriter& writer) {
         writer.setTitle(month.title);
         writer.setPageOrientation(report.orientation);
         report.print(writer);
-    }
+    });
 }
 
 // The large course's class with 60 plans of 1 to 60 resources, each of one to four lines and every seventh
@@ -256,28 +269,16 @@ struct LongPlansJob {
 
 void LessonPlansToPdf(benchmark::State& state) {
     LongPlansJob plans;
-    rt::PlatformDoubles p;
-    rt::OwnReportEngine engine(p.printers);
-    engine.setReportFile(plans.job.reportFile);
-    for (int i = 0; i < 5; ++i) engine.setDataFile(i, plans.job.dataFiles[size_t(i)]);
-    engine.setDestination(rt::report_destination::File);
-    engine.setPrintFileName(plans.pdf);
-    for (auto _ : state) engine.start();
+    printToPdf(state, plans.job, plans.pdf);
 }
 
-// The toolkit's print of the report's document, built anew, untimed, for each print, into the PDF writer
-// as the engine sets it up.
+// The toolkit's print of the report's document into the PDF writer as the engine sets it up.
 void LessonPlansPdfFloor(benchmark::State& state) {
     LongPlansJob plans;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const rt::Report report = rt::buildReport(plans.job);
-        state.ResumeTiming();
-        QFile::remove(plans.pdf);
-        QPdfWriter writer(plans.pdf);
+    printEachReport(state, plans.job, plans.pdf, [](const rt::Report& report, QPdfWriter& writer) {
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         report.document->print(&writer);
-    }
+    });
 }
 
 BENCHMARK(FillWeek)->Unit(benchmark::kMillisecond);
