@@ -31,6 +31,7 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         if (block.isValid() && block.position() > 0 && breaksBefore(block.blockFormat()))
             starts << block.position();
     }
+    PrintedWidths widths(device, page.width());
     std::vector<std::unique_ptr<QTextDocument>> parts;
     for (qsizetype i = 0; i < starts.size(); ++i) {
         const int end = i + 1 < starts.size() ? starts[i + 1] - 1 : source.characterCount() - 1;
@@ -52,16 +53,17 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         cursor.setBlockFormat(first);
         cursor.setBlockCharFormat(firstBlock.charFormat());
         cursor.insertFragment(selection.selection());
-        widenColumnsToHeaders(*part, device, page.width());
+        const QList<QTextFrame*> frames = part->rootFrame()->childFrames();
+        widths.widenColumnsToHeaders(*part);
         // Where no word is wider than its line, breaking lines at word boundaries only changes none of
         // them; it spares the layout setting a table's columns twice over, again for breaking words
         // anywhere, whenever the columns take the table's whole width.
-        if (everyWordFits(*part, device, page.width())) {
+        if (!frames.isEmpty() && widths.everyWordFits(*part)) {
             QTextOption option = part->defaultTextOption();
             option.setWrapMode(QTextOption::WordWrap);
             part->setDefaultTextOption(option);
         }
-        for (QTextFrame* frame : part->rootFrame()->childFrames())
+        for (QTextFrame* frame : frames)
             if (auto* table = qobject_cast<QTextTable*>(frame)) held.holdBack(*table, *tables.takeFirst());
         part->documentLayout()->setPaintDevice(&device);
         part->setPageSize(page);

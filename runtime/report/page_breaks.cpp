@@ -311,34 +311,17 @@ bool tableRunsOn(Placement& placed, qsizetype i, const Pages& pages) {
            pages.of(placed.extentOf(i).top) > pages.of(placed.extentOf(i - 1).top);
 }
 
-// Brings every waiting row into the tables of the section that starts at `start`; whether any came.
-bool fetchedInto(QTextDocument& document, Placement& placed, qsizetype start, HeldRows& held) {
-    const qsizetype end = sectionEnd(placed.pieces(), start);
-    for (qsizetype k = start; k < end; ++k)
-        if (QTextTable* table = placed[k].table; table && held.holds(table)) {
-            editToTheEnd(document, [&] { held.fetchAll(*table); });
-            placed.changed(true);
-            return true;
-        }
-    return false;
-}
-
 } // namespace
 
 void keepTogether(QTextDocument& document, qreal pageHeight, qreal margin, HeldRows& held) {
     const Pages pages(pageHeight, margin);
     Placement placed(document);
     for (qsizetype i = 0; i < placed.size(); ++i) {
-        // Rows come into a table before the pages reach its last two, the last being the report's last,
-        // and all of them before a section that the table is part of is measured.
+        // Rows come into a table before the pages reach its last two, the last being the report's last.
         if (QTextTable* table = placed[i].table;
             table && held.holds(table) && placed[i].row >= table->rows() - 2) {
             editToTheEnd(document, [&] { held.fetch(*table, placed[i].row); });
             placed.changed(true);
-            --i;
-            continue;
-        }
-        if (placed[i].sectionStart && fetchedInto(document, placed, i, held)) {
             --i;
             continue;
         }

@@ -19,51 +19,6 @@ bool endsWord(QChar c) {
     return c == u' ' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// Words as wide as the device sets them, each measured once.
-class Words {
-public:
-    explicit Words(const QPaintDevice& device) : device_(device) {}
-
-    // The widest word of the block, a word running over fragments of different fonts as wide as its
-    // pieces together.
-    qreal widest(const QTextBlock& block) {
-        qreal widest = 0, word = 0;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QString text = it.fragment().text();
-            const QFont font = it.fragment().charFormat().font();
-            qsizetype start = 0;
-            for (qsizetype i = 0; i <= text.size(); ++i) {
-                if (i < text.size() && !endsWord(text[i])) continue;
-                if (i > start) word += advance(font, text.sliced(start, i - start));
-                if (i < text.size()) {
-                    widest = std::max(widest, word);
-                    word = 0;
-                }
-                start = i + 1;
-            }
-        }
-        return std::max(widest, word);
-    }
-
-private:
-    qreal advance(const QFont& font, const QString& text) {
-        const QString key = font.key() + QChar(0) + text;
-        const auto known = known_.constFind(key);
-        if (known != known_.constEnd()) return *known;
-        const qreal width = QFontMetricsF(font, &device_).horizontalAdvance(text);
-        known_.insert(key, width);
-        return width;
-    }
-
-    const QPaintDevice& device_;
-    QHash<QString, qreal> known_;
-};
-
-// Frame and table measures are given in screen pixels, which the layout scales to the device.
-qreal pixel(const QPaintDevice& device) {
-    return device.logicalDpiY() / 96.0;
-}
-
 // The columns' shares of the table, when the table and each of its columns are given in percent.
 std::optional<QList<qreal>> sharesOf(const QTextTable& table) {
     const QTextTableFormat format = table.format();
@@ -121,8 +76,36 @@ bool isNumber(const QTextTableCell& cell) {
 
 } // namespace
 
-void widenColumnsToHeaders(QTextDocument& document, const QPaintDevice& device, qreal width) {
-    Words words(device);
+PrintedWidths::PrintedWidths(const QPaintDevice& device, qreal width)
+    : device_(device), width_(width), pixel_(device.logicalDpiY() / 96.0) {}
+
+qreal PrintedWidths::widest(const QTextBlock& block) {
+    qreal widest = 0, word = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QString text = it.fragment().text();
+        const QFont font = it.fragment().charFormat().font();
+        QHash<QString, qreal>& known = known_[font.key()];
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !endsWord(text[i])) continue;
+            if (i > start) {
+                const QString piece = text.sliced(start, i - start);
+                auto width = known.constFind(piece);
+                if (width == known.constEnd())
+                    width = known.insert(piece, QFontMetricsF(font, &device_).horizontalAdvance(piece));
+                word += *width;
+            }
+            if (i < text.size()) {
+                widest = std::max(widest, word);
+                word = 0;
+            }
+            start = i + 1;
+        }
+    }
+    return std::max(widest, word);
+}
+
+void PrintedWidths::widenColumnsToHeaders(QTextDocument& document) {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (!table) continue;
@@ -130,8 +113,8 @@ void widenColumnsToHeaders(QTextDocument& document, const QPaintDevice& device, 
         if (!shares) continue;
         QTextTableFormat format = table->format();
         const qreal total = std::accumulate(shares->begin(), shares->end(), qreal(0));
-        const qreal shared = sharedWidth(*table, width, pixel(device));
-        const qreal padding = 2 * format.cellPadding() * pixel(device) + 2;
+        const qreal shared = sharedWidth(*table, width_, pixel_);
+        const qreal padding = 2 * format.cellPadding() * pixel_ + 2;
         // Each column's least share: what its header's longest word and its widest number need.
         QList<qreal> least(shares->size(), 0);
         for (int row = 0; row < table->rows(); ++row)
@@ -140,7 +123,7 @@ void widenColumnsToHeaders(QTextDocument& document, const QPaintDevice& device, 
                 if (cell.column() != column || cell.columnSpan() > 1) continue;
                 if (row >= format.headerRowCount() && !isNumber(cell)) continue;
                 for (const QTextBlock& block : blocksOf(cell))
-                    least[column] = std::max(least[column], (words.widest(block) + padding) / shared * total);
+                    least[column] = std::max(least[column], (widest(block) + padding) / shared * total);
             }
         // The columns that lack width take it from the others, the widest giving first, each as much as
         // it has beyond its own least: a narrow column's text keeps its lines.
@@ -168,27 +151,26 @@ void widenColumnsToHeaders(QTextDocument& document, const QPaintDevice& device, 
     }
 }
 
-bool everyWordFits(const QTextDocument& document, const QPaintDevice& device, qreal width) {
-    Words words(device);
-    const qreal page = width - 2 * document.documentMargin() * pixel(device) - 2;
+bool PrintedWidths::everyWordFits(const QTextDocument& document) {
+    const qreal page = width_ - 2 * document.documentMargin() * pixel_ - 2;
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
             auto* table = qobject_cast<QTextTable*>(frame);
             const std::optional<QList<qreal>> shares = table ? sharesOf(*table) : std::nullopt;
             if (!shares || !table->childFrames().isEmpty()) return false;
-            const qreal shared = sharedWidth(*table, width, pixel(device));
+            const qreal shared = sharedWidth(*table, width_, pixel_);
             for (int row = 0; row < table->rows(); ++row)
                 for (int column = 0; column < table->columns(); ++column) {
                     const QTextTableCell cell = table->cellAt(row, column);
                     if (cell.row() != row || cell.column() != column) continue;
-                    const qreal line = lineWidth(*table, cell, *shares, shared, pixel(device));
+                    const qreal line = lineWidth(*table, cell, *shares, shared, pixel_);
                     for (const QTextBlock& block : blocksOf(cell))
-                        if (words.widest(block) > line - marginsOf(block, pixel(device))) return false;
+                        if (widest(block) > line - marginsOf(block, pixel_)) return false;
                 }
             continue;
         }
         const QTextBlock block = it.currentBlock();
-        if (block.isValid() && words.widest(block) > page - marginsOf(block, pixel(device))) return false;
+        if (block.isValid() && widest(block) > page - marginsOf(block, pixel_)) return false;
     }
     return true;
 }

@@ -46,7 +46,7 @@ void HeldRows::holdBack(QTextTable& table, const QTextTable& source) {
     held_.insert(&table, {&source, row});
 }
 
-void HeldRows::fetch(QTextTable& table, int from, qreal reach) {
+void HeldRows::fetch(QTextTable& table, int from) {
     const auto it = held_.find(&table);
     if (it == held_.end()) return;
     qreal height = 0;
@@ -54,7 +54,7 @@ void HeldRows::fetch(QTextTable& table, int from, qreal reach) {
     Source& source = *it;
     const int last = source.table->rows() - 1;
     int count = 0;
-    for (int row = source.next; row < last && (height < reach || count == 0); ++row, ++count)
+    for (int row = source.next; row < last && (height < reach_ || count == 0); ++row, ++count)
         height += leastHeight(*source.table, row);
     const int at = table.rows() - 1;
     table.insertRows(at, count);

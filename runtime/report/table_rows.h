@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
-#include <limits>
 
 class QTextTable;
 class QTextTableCell;
@@ -20,7 +19,8 @@ void copyCell(const QTextTableCell& from, const QTextTableCell& to);
 // table lays all of its rows out again. A printed part's table holds the rows that the pages from its
 // first row on need, at least `reach` high when each of their lines is a `line` high (`pixel` the device's
 // size of a screen pixel), and the report table's last row, whose foot ends the table; the rows between
-// come in before it as the pages reach them.
+// come in before it as the pages reach them. (The layouts keep their tables out of kept sections, which
+// are measured whole.)
 class HeldRows {
 public:
     HeldRows(qreal reach, qreal line, qreal pixel) : reach_(reach), line_(line), pixel_(pixel) {}
@@ -31,9 +31,7 @@ public:
     bool holds(const QTextTable* table) const { return held_.contains(table); }
     // Brings rows in before the table's last row, one at least, until those from `from` on reach far
     // enough.
-    void fetch(QTextTable& table, int from) { fetch(table, from, reach_); }
-    // Brings in every row that waits for the table.
-    void fetchAll(QTextTable& table) { fetch(table, 0, std::numeric_limits<qreal>::max()); }
+    void fetch(QTextTable& table, int from);
     // What waits for `table` waits for `rest` now, the table that its last rows moved into.
     void pass(const QTextTable* table, QTextTable* rest);
 
@@ -43,7 +41,6 @@ private:
         int next; // its first row that waits
     };
 
-    void fetch(QTextTable& table, int from, qreal reach);
     qreal leastHeight(const QTextTable& table, int row) const;
 
     QHash<const QTextTable*, Source> held_;

@@ -342,6 +342,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonPlanPages,
                              return caseName(QPageSize(info.param).key().toStdString());
                          });
 
+// A resource of more lines than a page holds, its lines broken by the teacher, is cut by the pages; the
+// rows after it follow in order, each whole on one page.
+TEST_F(Pages, ARowTallerThanAPageIsFollowedByEveryRowInOrder) {
+    const QString plans = copy(classFile, "tall.lkc");
+    QStringList tall, expected;
+    for (int line = 1; line <= 90; ++line) tall << QStringLiteral("T%1").arg(line, 2, 10, QLatin1Char('0'));
+    expected = tall;
+    QStringList sql{
+        "DELETE FROM LessonResources WHERE LessonPlanID = 1",
+        QStringLiteral("INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, "
+                       "Duration, SortOrder, Descript, Header) VALUES (1, 0, 2, 'Tall', 10, 1, '%1', 0)")
+            .arg(QStringList(tall.mid(1)).join("\r\n"))};
+    sql[1].replace("'Tall'", "'T01'");
+    for (int k = 2; k <= 40; ++k) {
+        const QString row = QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0'));
+        expected << row + "a" << row + "b";
+        sql << QStringLiteral(
+                   "INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, Duration, "
+                   "SortOrder, Descript, Header) VALUES (1, 0, 2, '%1a', 10, %2, '%1b', 0)")
+                   .arg(row)
+                   .arg(k);
+    }
+    run(plans, sql);
+    const std::array<QString, 5> data{plans, plans, plans, courseFile, courseFile};
+    static const QRegularExpression token(QStringLiteral("\\b(T\\d\\d|R\\d\\d[ab])\\b"));
+    for (const auto size : {QPageSize::A4, QPageSize::A5}) {
+        const QList<QStringList> pages =
+            pageLines(print("WW01.rpt", data, "{LessonPlans.LessonPlanID}=1", size));
+        QStringList printed;
+        QHash<QString, int> pageOf;
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            for (const auto& m : token.globalMatch(pages[p].join(u'\n'))) {
+                // The line that a page's foot cuts is read from the next page again, clipped away there.
+                if (printed.isEmpty() || printed.last() != m.captured()) printed << m.captured();
+                if (!pageOf.contains(m.captured())) pageOf.insert(m.captured(), int(p));
+            }
+        const std::string name = QPageSize(size).name().toStdString();
+        EXPECT_EQ(printed, expected) << name;
+        EXPECT_GT(pageOf.value("T90"), pageOf.value("T01")) << name;
+        for (int k = 2; k <= 40; ++k) {
+            const QString row = QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(pageOf.value(row + "a"), pageOf.value(row + "b")) << name << ": " << row.toStdString();
+        }
+    }
+}
+
 // The resources table's columns are as wide as their header's longest word and their rows' widest
 // number, on narrow pages too: neither is broken over two lines.
 TEST_F(Pages, ResourceColumnsKeepTheirHeaderWordsAndNumbersWhole) {
