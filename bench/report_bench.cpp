@@ -4,7 +4,10 @@
 // sheet alone, beside raw SQLite reads of the scratch database filling the same sheet, and the whole print
 // to a PDF file, beside the drawing of the finished sheet into the same PDF writer. Each row is a median
 // against its own baseline, never a difference of two. Goals: 16 ms for each fill and for the sheet; the
-// whole print 1.5 times the drawing alone.
+// whole print 1.5 times the drawing alone. And long lesson plans in one job, each plan's resources table
+// split over pages under its header row: the engine's print to a PDF file beside the toolkit's own print
+// of the same document into the same PDF writer, which keeps none of the report's page rules; goal: no
+// slower than that.
 #include "planner/core/planner.h"
 #include "planner/core/report_database.h"
 #include "planner/data/lesson_plans.h"
@@ -17,6 +20,7 @@
 #include "runtime/value/date.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
@@ -138,16 +142,21 @@ struct MonthJob {
     rt::ReportJob job;
 };
 
-void MonthToPdf(benchmark::State& state) {
-    MonthJob month;
+// The engine's print of the job into a PDF file, as the programs start it.
+void printToPdf(benchmark::State& state, const rt::ReportJob& job, const QString& pdf) {
     rt::PlatformDoubles p;
     rt::OwnReportEngine engine(p.printers);
-    engine.setReportFile(month.job.reportFile);
-    for (int i = 0; i < 2; ++i) engine.setDataFile(i, month.scratch.path);
-    engine.setWindowTitle(month.title);
+    engine.setReportFile(job.reportFile);
+    for (int i = 0; i < int(job.dataFiles.size()); ++i) engine.setDataFile(i, job.dataFiles[size_t(i)]);
+    engine.setWindowTitle(job.title);
     engine.setDestination(rt::report_destination::File);
-    engine.setPrintFileName(month.pdf);
+    engine.setPrintFileName(pdf);
     for (auto _ : state) engine.start();
+}
+
+void MonthToPdf(benchmark::State& state) {
+    MonthJob month;
+    printToPdf(state, month.job, month.pdf);
 }
 
 void MonthSheet(benchmark::State& state) {
@@ -189,19 +198,87 @@ void MonthSheetRaw(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rawMonthSheet(month.scratch.path));
 }
 
-// As the engine writes its PDF, from a report built anew, untimed, for each print.
-void MonthPdfFloor(benchmark::State& state) {
-    MonthJob month;
+// Each print into a PDF writer of its own, from a report built anew, untimed, for each print.
+template <typename Print>
+void printEachReport(benchmark::State& state, const rt::ReportJob& job, const QString& pdf, Print print) {
     for (auto _ : state) {
         state.PauseTiming();
-        const rt::Report report = rt::buildReport(month.job);
+        const rt::Report report = rt::buildReport(job);
         state.ResumeTiming();
-        QFile::remove(month.pdf);
-        QPdfWriter writer(month.pdf);
+        QFile::remove(pdf);
+        QPdfWriter writer(pdf);
+        print(report, writer);
+    }
+}
+
+// As the engine writes its PDF.
+void MonthPdfFloor(benchmark::State& state) {
+    MonthJob month;
+    printEachReport(state, month.job, month.pdf, [&](const rt::Report& report, QPdfWriter& writer) {
         writer.setTitle(month.title);
         writer.setPageOrientation(report.orientation);
         report.print(writer);
+    });
+}
+
+// The large course's class with 60 plans of 1 to 60 resources, each of one to four lines and every seventh
+// a heading row, and two objectives each: the lesson-plan report's job of them all.
+struct LongPlansJob {
+    LongPlansJob() {
+        QStringList sql{QStringLiteral("DELETE FROM LessonPlans"),
+                        QStringLiteral("DELETE FROM LessonResources")};
+        for (int p = 1; p <= 60; ++p) {
+            sql << QStringLiteral("INSERT INTO LessonPlans (LessonPlanID, TreeID, LPDate, Title, Objective1, "
+                                  "Objective5) VALUES (%1, %2, '%3', 'Plan %1', 'Measure the wind.', "
+                                  "'Write it down.')")
+                       .arg(p)
+                       .arg(1000 + p)
+                       .arg(QDate(2027, 9, 1).addDays(p).toString(Qt::ISODate));
+            for (int k = 1; k <= p; ++k) {
+                const bool heading = k % 7 == 0;
+                QStringList lines;
+                for (int line = 0; line < (heading ? 1 : 1 + (p + k) % 4); ++line)
+                    lines << QStringLiteral("Resource %1 line %2").arg(k).arg(line + 1);
+                sql << QStringLiteral(
+                           "INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, "
+                           "Duration, SortOrder, Descript, Header) VALUES (%1, 0, %2, '%3', 10, %4, "
+                           "'%5', %6)")
+                           .arg(p)
+                           .arg(20001 + k % 10)
+                           .arg(lines.first())
+                           .arg(k)
+                           .arg(QStringList(lines.mid(1)).join(QStringLiteral("\r\n")))
+                           .arg(heading ? 1 : 0);
+            }
+        }
+        rt::Database db = rt::DBEngine::instance().workspace().openDatabase(classFile);
+        db.execute(QStringLiteral("BEGIN"));
+        for (const QString& statement : sql) db.execute(statement);
+        db.execute(QStringLiteral("COMMIT"));
+        db.close();
+        const QString program = QStringLiteral(LK_PROGRAM_DIR "/");
+        const QString course = linkedLargeCourse().database;
+        job = {
+            program + QStringLiteral("LC01.rpt"), {classFile, classFile, classFile, course, course}, {}, {}};
     }
+
+    const QString classFile = linkedLargeCourse().freshClassFile();
+    const QString pdf = linkedLargeCourse().folder + QStringLiteral("/plans.pdf");
+    rt::ReportJob job;
+};
+
+void LessonPlansToPdf(benchmark::State& state) {
+    LongPlansJob plans;
+    printToPdf(state, plans.job, plans.pdf);
+}
+
+// The toolkit's print of the report's document into the PDF writer as the engine sets it up.
+void LessonPlansPdfFloor(benchmark::State& state) {
+    LongPlansJob plans;
+    printEachReport(state, plans.job, plans.pdf, [](const rt::Report& report, QPdfWriter& writer) {
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        report.document->print(&writer);
+    });
 }
 
 BENCHMARK(FillWeek)->Unit(benchmark::kMillisecond);
@@ -212,6 +289,8 @@ BENCHMARK(MonthSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthSheetRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthPdfFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(LessonPlansToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(LessonPlansPdfFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -220,6 +299,7 @@ int main(int argc, char** argv) {
         for (const std::string name : {"FillWeek", "FillMonth", "MonthSheet"})
             reporter.printRatio(name + " / raw", name, name + "Raw");
         reporter.printRatio("month to PDF / print alone", "MonthToPdf", "MonthPdfFloor");
+        reporter.printRatio("lesson plans to PDF / toolkit", "LessonPlansToPdf", "LessonPlansPdfFloor");
         const RatioReporter::Goal frame{RatioReporter::Goal::Milliseconds, 16};
         reporter.row("FillWeekReportData", "6 cells, 5 plans", "FillWeek", "FillWeekRaw", frame);
         reporter.row("FillMonthReportData", "42 cells, 20 plans, 1 special day", "FillMonth", "FillMonthRaw",
@@ -227,5 +307,7 @@ int main(int argc, char** argv) {
         reporter.row("Month report: its sheet", "42 cells, 20 plans", "MonthSheet", "MonthSheetRaw", frame);
         reporter.row("Month report to PDF", "42 cells, 20 plans", "MonthToPdf", "MonthPdfFloor",
                      {RatioReporter::Goal::Ratio, 1.5});
+        reporter.row("Lesson plans to PDF", "60 plans of 1-60 resources", "LessonPlansToPdf",
+                     "LessonPlansPdfFloor", {RatioReporter::Goal::Ratio, 1});
     });
 }

@@ -1,6 +1,8 @@
 #include "document_pages.h"
 
-#include "report_writer.h"
+#include "page_breaks.h"
+#include "printed_widths.h"
+#include "table_rows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
@@ -8,11 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextLayout>
 #include <QTextTable>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,302 +18,20 @@ namespace rt {
 
 namespace {
 
-bool breaksBefore(const QTextFormat& format) {
-    return format.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore;
-}
-
-int headingLevel(const QTextBlock& block) {
-    return block.blockFormat().intProperty(report_block::HeadingLevel);
-}
-
-// Where a block's first line begins and its last line ends, on the document's pages laid end to end.
-struct Extent {
-    qreal top, bottom;
-};
-Extent extentOf(const QTextBlock& block) {
-    const QRectF rect = block.document()->documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    if (layout->lineCount() == 0) return {rect.top(), rect.top()};
-    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-    return {rect.top() + layout->lineAt(0).y(), rect.top() + last.y() + last.height()};
-}
-
-// The height of a block's lines together, wherever the pages cut them.
-qreal linesHeight(const QTextBlock& block) {
-    const QTextLayout* layout = block.layout();
-    qreal height = 0;
-    for (int i = 0; i < layout->lineCount(); ++i) height += layout->lineAt(i).height();
-    return height;
-}
-
-class Pages {
-public:
-    // Each page's room ends `margin` above its end.
-    Pages(qreal height, qreal margin) : height_(height), margin_(margin) {}
-    int of(qreal y) const { return int(std::floor(y / height_ + 1e-6)); }
-    // The page of a line's foot, which may touch the page's end.
-    int ofFoot(qreal y) const { return int(std::floor(y / height_ - 1e-6)); }
-    // Whether what reaches from top to bottom does not fit in the room of the page it starts on.
-    bool runsOver(qreal top, qreal bottom) const { return of(top) != ofFoot(bottom + margin_); }
-    qreal height() const { return height_; }
-
-private:
-    qreal height_, margin_;
-};
-
-// What printing places on the pages, in order: the blocks outside tables that hold text, and the rows
-// of the tables.
-struct Piece {
-    QTextBlock block;            // of a block
-    QTextTable* table = nullptr; // of a row
-    int row = 0;
-    bool forcedBreak = false;  // starts a page
-    bool keepWithNext = false; // a heading, a table's header row or a row that heads a part of its table
-    int level = 0;             // a heading's
-    bool sectionStart = false;
-};
-
-// Each cell's blocks, cell by cell.
-QList<QList<QTextBlock>> cellsOf(const QTextTable& table, int row) {
-    QList<QList<QTextBlock>> cells;
-    for (int column = 0; column < table.columns(); ++column) {
-        const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.column() != column) continue; // spanned
-        QList<QTextBlock> blocks;
-        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
-            if (it.currentBlock().isValid()) blocks << it.currentBlock();
-        cells << blocks;
-    }
-    return cells;
-}
-
-// Where the lines of a table's row begin and end.
-Extent linesOf(const QTextTable& table, int row) {
-    Extent extent{std::numeric_limits<qreal>::max(), std::numeric_limits<qreal>::lowest()};
-    for (const QList<QTextBlock>& cell : cellsOf(table, row))
-        for (const QTextBlock& block : cell) {
-            const Extent e = extentOf(block);
-            extent = {std::min(extent.top, e.top), std::max(extent.bottom, e.bottom)};
-        }
-    return extent;
-}
-
-// What a row takes below its lines (its padding, its border), as much as the table takes below its last
-// row's lines.
-qreal belowLines(const QTextTable& table) {
-    const qreal end =
-        table.document()->documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table)).bottom();
-    return std::max<qreal>(0, end - linesOf(table, table.rows() - 1).bottom);
-}
-
-// A row reaches from its lines' top to its foot border.
-Extent extentOf(const Piece& piece) {
-    if (!piece.table) return extentOf(piece.block);
-    const Extent lines = linesOf(*piece.table, piece.row);
-    return {lines.top, lines.bottom + belowLines(*piece.table)};
-}
-
-// The height that the piece's lines take on one page: a row's is its tallest cell's.
-qreal heightOf(const Piece& piece) {
-    if (!piece.table) return linesHeight(piece.block);
-    qreal height = 0;
-    for (const QList<QTextBlock>& cell : cellsOf(*piece.table, piece.row)) {
-        qreal cellHeight = 0;
-        for (const QTextBlock& block : cell) cellHeight += linesHeight(block);
-        height = std::max(height, cellHeight);
-    }
-    return height;
-}
-
-QList<Piece> piecesOf(const QTextDocument& document) {
-    QList<Piece> pieces;
-    bool forced = false; // a page break on an empty block starts the page of what follows it
-    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
-            forced = forced || breaksBefore(table->format());
-            const int header = table->format().headerRowCount();
-            for (int row = 0; row < table->rows(); ++row) {
-                const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
-                pieces.append({{}, table, row, forced, row < header || headingLevel(first) > 0});
-                forced = false;
-            }
-            continue;
-        }
-        const QTextBlock block = it.currentBlock();
-        if (!block.isValid()) continue;
-        forced = forced || breaksBefore(block.blockFormat());
-        if (block.text().isEmpty()) continue;
-        const int level = headingLevel(block);
-        pieces.append({block, nullptr, 0, forced, level > 0, level,
-                       block.blockFormat().boolProperty(report_block::SectionStart)});
-        forced = false;
-    }
-    return pieces;
-}
-
-// A section ends before the next one, before a page break and before a heading above its own.
-qsizetype sectionEnd(const QList<Piece>& pieces, qsizetype start) {
-    qsizetype end = start + 1;
-    while (end < pieces.size() && !pieces[end].sectionStart && !pieces[end].forcedBreak &&
-           !(pieces[end].level > 0 && pieces[end].level < pieces[start].level))
-        ++end;
-    return end;
-}
-
-// The height of a table's header rows, which repeat on each page that the table runs on to.
-qreal headerHeight(const QList<Piece>& pieces, const QTextTable* table) {
-    qreal height = 0;
-    for (const Piece& piece : pieces)
-        if (piece.table == table && piece.row < table->format().headerRowCount()) height += heightOf(piece);
-    return height;
-}
-
-// Whether the piece stands where printing must not leave it: a heading as the last thing on a page, a
-// row cut by a page break although it fits on a page, a section so cut although it fits on one.
-bool misplaced(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    const Piece& piece = pieces[i];
-    const Extent extent = extentOf(piece);
-    if (piece.keepWithNext && i + 1 < pieces.size() && !pieces[i + 1].forcedBreak &&
-        pages.of(extentOf(pieces[i + 1]).top) != pages.of(extent.top))
-        return true;
-    if (piece.table && pages.runsOver(extent.top, extent.bottom))
-        return heightOf(piece) + headerHeight(pieces, piece.table) <= pages.height();
-    if (piece.sectionStart) {
-        const qsizetype end = sectionEnd(pieces, i);
-        qreal height = 0;
-        for (qsizetype k = i; k < end; ++k) height += heightOf(pieces[k]);
-        return pages.runsOver(extent.top, extentOf(pieces[end - 1]).bottom) && height <= pages.height();
-    }
-    return false;
-}
-
-// The first of the headings that must go with the piece.
-qsizetype headingsBefore(const QList<Piece>& pieces, qsizetype i) {
-    while (i > 0 && !pieces[i].forcedBreak && pieces[i - 1].keepWithNext) --i;
-    return i;
-}
-
-bool firstOnItsPage(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    return i == 0 || pieces[i].forcedBreak ||
-           pages.ofFoot(extentOf(pieces[i - 1]).bottom) < pages.of(extentOf(pieces[i]).top);
-}
-
-// The layout's own update after a change leaves later blocks out of place over many pages; everything
-// from the change on is laid out again.
-void layOutFrom(QTextDocument& document, int position) {
-    document.markContentsDirty(position, document.characterCount() - position);
-}
-
-// Block by block, with their formats.
-void copyCell(const QTextTableCell& from, const QTextTableCell& to) {
-    QTextCursor target = to.firstCursorPosition();
-    bool first = true;
-    for (QTextFrame::iterator it = from.begin(); !it.atEnd(); ++it) {
-        const QTextBlock block = it.currentBlock();
-        if (!block.isValid()) continue;
-        if (first) {
-            target.setBlockFormat(block.blockFormat());
-            target.setBlockCharFormat(block.charFormat());
-            first = false;
-        } else {
-            target.insertBlock(block.blockFormat(), block.charFormat());
-        }
-        for (QTextBlock::iterator f = block.begin(); !f.atEnd(); ++f)
-            target.insertText(f.fragment().text(), f.fragment().charFormat());
-    }
-}
-
-// The rows from `row` on move into a table of their own, under the same header rows, that starts the
-// next page.
-void splitTable(QTextDocument& document, QTextTable& table, int row) {
-    // Without a page size the edits are not laid out one by one, each cell again laying out the table,
-    // but once, when the page size is back.
-    const QSizeF page = document.pageSize();
-    document.setPageSize(QSizeF(0, 0));
-    const int header = table.format().headerRowCount(), rows = table.rows(), columns = table.columns();
-    QTextCursor after(&document);
-    after.setPosition(table.lastPosition() + 1);
-    // The block after the table hands its formats to the one that a new table puts before it.
-    const QTextBlockFormat followingFormat = after.blockFormat();
-    const QTextCharFormat followingCharFormat = after.blockCharFormat();
-    QTextTableFormat format = table.format();
-    format.clearProperty(QTextFormat::PageBreakPolicy);
-    QTextTable* rest = after.insertTable(header + rows - row, columns, format);
-    for (int r = 0; r < rows - row + header; ++r)
-        for (int column = 0; column < columns; ++column)
-            copyCell(table.cellAt(r < header ? r : row + r - header, column), rest->cellAt(r, column));
-    table.removeRows(row, rows - row);
-    QTextCursor following(document.findBlock(rest->lastPosition() + 1));
-    following.setBlockFormat(followingFormat);
-    following.setBlockCharFormat(followingCharFormat);
-    // Between the tables an empty block, as small as can be, breaks the page.
-    QTextCursor between(document.findBlock(table.lastPosition() + 1));
-    QTextBlockFormat pageBreak;
-    pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    between.setBlockFormat(pageBreak);
-    QTextCharFormat small;
-    small.setFontPointSize(1);
-    between.setBlockCharFormat(small);
-    document.setPageSize(page);
-}
-
-// Starts a page with the piece; whether the pieces have to be read anew.
-bool breakBefore(QTextDocument& document, const Piece& piece) {
-    if (!piece.table) {
-        QTextBlockFormat format = piece.block.blockFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(piece.block).setBlockFormat(format);
-        layOutFrom(document, piece.block.position());
-        return false;
-    }
-    if (piece.row > 0) {
-        splitTable(document, *piece.table, piece.row);
-        return true;
-    }
-    QTextTableFormat format = piece.table->format();
-    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-    piece.table->setFormat(format);
-    layOutFrom(document, piece.table->firstPosition());
-    return false;
-}
-
-// Whether the layout has taken the row on to the next page by itself, leaving its table open at the
-// page's foot, its row before stretched down to it.
-bool tableRunsOn(const QList<Piece>& pieces, qsizetype i, const Pages& pages) {
-    const Piece& piece = pieces[i];
-    return piece.table && !piece.forcedBreak && piece.row > piece.table->format().headerRowCount() &&
-           pages.of(extentOf(piece).top) > pages.of(extentOf(pieces[i - 1]).top);
-}
-
-// One pass from the top: each piece is looked at once its place is final, since a break only moves
-// what follows it. A misplaced piece starts the next page with the headings that go with it, unless
-// they start their page already; a table that runs on to the next page is split there, so that each
-// part ends with its border.
-void keepTogether(QTextDocument& document, const Pages& pages) {
-    QList<Piece> pieces = piecesOf(document);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        qsizetype first = i;
-        if (misplaced(pieces, i, pages)) {
-            first = headingsBefore(pieces, i);
-            if (firstOnItsPage(pieces, first, pages)) continue;
-        } else if (!tableRunsOn(pieces, i, pages)) {
-            continue;
-        }
-        if (breakBefore(document, pieces[first])) pieces = piecesOf(document);
-        i = first;
-    }
-}
-
 // The parts of the document that start pages of their own, each as a document of its own laid out for
 // the device: a break within one part then moves only what follows it in that part.
 std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source, QPaintDevice& device,
-                                                    QSizeF page) {
+                                                    QSizeF page, HeldRows& held) {
+    QList<const QTextTable*> tables; // the report's, in order
+    for (QTextFrame* frame : source.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<const QTextTable*>(frame)) tables << table;
     QList<int> starts{0};
     for (QTextFrame::iterator it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
         const QTextBlock block = it.currentBlock();
         if (block.isValid() && block.position() > 0 && breaksBefore(block.blockFormat()))
             starts << block.position();
     }
+    PrintedWidths widths(device, page.width());
     std::vector<std::unique_ptr<QTextDocument>> parts;
     for (qsizetype i = 0; i < starts.size(); ++i) {
         const int end = i + 1 < starts.size() ? starts[i + 1] - 1 : source.characterCount() - 1;
@@ -323,6 +39,8 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         QTextCursor selection(firstBlock);
         selection.setPosition(end, QTextCursor::KeepAnchor);
         auto part = std::make_unique<QTextDocument>();
+        // Laid out once, for the device, when it is whole.
+        part->setLayoutEnabled(false);
         part->setUndoRedoEnabled(false);
         part->setDefaultFont(source.defaultFont());
         part->setIndentWidth(source.indentWidth());
@@ -335,8 +53,21 @@ std::vector<std::unique_ptr<QTextDocument>> partsOf(const QTextDocument& source,
         cursor.setBlockFormat(first);
         cursor.setBlockCharFormat(firstBlock.charFormat());
         cursor.insertFragment(selection.selection());
+        const QList<QTextFrame*> frames = part->rootFrame()->childFrames();
+        widths.widenColumnsToHeaders(*part);
+        // Where no word is wider than its line, breaking lines at word boundaries only changes none of
+        // them; it spares the layout setting a table's columns twice over, again for breaking words
+        // anywhere, whenever the columns take the table's whole width.
+        if (!frames.isEmpty() && widths.everyWordFits(*part)) {
+            QTextOption option = part->defaultTextOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            part->setDefaultTextOption(option);
+        }
+        for (QTextFrame* frame : frames)
+            if (auto* table = qobject_cast<QTextTable*>(frame)) held.holdBack(*table, *tables.takeFirst());
         part->documentLayout()->setPaintDevice(&device);
         part->setPageSize(page);
+        part->setLayoutEnabled(true);
         parts.push_back(std::move(part));
     }
     return parts;
@@ -355,9 +86,13 @@ void printDocumentPages(const QTextDocument& source, QPagedPaintDevice& device) 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     int number = 0;
+    // Rows wait until the pages need them when a table's rows, a line each at the least, reach well past
+    // a page.
+    HeldRows held(body.height(), QFontMetricsF(source.defaultFont(), &device).lineSpacing(),
+                  device.logicalDpiY() / 96.0);
     // Copies laid out for this device, so that the report's own document stays as it was built.
-    for (const std::unique_ptr<QTextDocument>& part : partsOf(source, device, body)) {
-        keepTogether(*part, Pages(body.height(), bottomMargin));
+    for (const std::unique_ptr<QTextDocument>& part : partsOf(source, device, body, held)) {
+        keepTogether(*part, body.height(), bottomMargin, held);
         QAbstractTextDocumentLayout* layout = part->documentLayout();
         const int pageCount = part->pageCount();
         for (int page = 0; page < pageCount; ++page) {

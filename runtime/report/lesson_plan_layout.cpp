@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextTable>
+#include <optional>
 
 namespace rt {
 
@@ -70,14 +72,28 @@ void writeResources(ReportWriter& out, const ReportFile& file, const QList<Resou
     }
 }
 
-// The plan's date written out; a stored value that is no date is printed as it stands.
+// The day of a stored date that carries a time of day, which the database hands back as text.
+std::optional<qint32> dayBeforeTime(const Value& date) {
+    static const QRegularExpression withTime(
+        QStringLiteral("^\\s*(\\S+?)[T ]\\s*\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?(\\s*[AaPp][Mm])?\\s*$"));
+    if (date.type() != VarType::String) return std::nullopt;
+    const QRegularExpressionMatch match = withTime.match(date.toString());
+    return match.hasMatch() ? parseDateText(match.captured(1)) : std::nullopt;
+}
+
+// The plan's date written out, its time of day left out; a stored value that is no date is printed as it
+// stands.
 QString dateText(const Value& date) {
     if (date.isNull()) return {};
-    try {
-        return QLocale().toString(dateFromDays(date.toDate()), QStringLiteral("dddd MMMM d, yyyy"));
-    } catch (const RuntimeError&) {
-        return date.toString();
+    std::optional<qint32> days = dayBeforeTime(date);
+    if (!days) {
+        try {
+            days = date.toDate();
+        } catch (const RuntimeError&) {
+            return date.toString();
+        }
     }
+    return QLocale().toString(dateFromDays(*days), QStringLiteral("dddd MMMM d, yyyy"));
 }
 
 } // namespace

@@ -115,6 +115,31 @@ TEST_F(Reports, ALessonPlanShowsClassDateTitleResourcesWithMinutesAndObjectives)
     EXPECT_FALSE(doc->toPlainText().contains("Skills"));
 }
 
+// A plan's date line shows its day however the date was stored, with a time of day too (the worked
+// class's plan 11 is); text that is no date is printed as it stands.
+TEST_F(Reports, APlansDateLineShowsItsDayWithOrWithoutATimeOfDay) {
+    const QString plans = copy(classFile, "dates.lkc");
+    const struct {
+        const char* stored; // null: as the worked class has it
+        const char* printed;
+    } cases[] = {
+        {nullptr, "Thursday January 14, 2027"},
+        {"2027-01-14", "Thursday January 14, 2027"},
+        {"2027-01-14T10:30", "Thursday January 14, 2027"},
+        {"1/14/2027 10:30:00 AM", "Thursday January 14, 2027"},
+        {"2027-01-14 lunch", "2027-01-14 lunch"},
+        {"next week", "next week"},
+    };
+    for (const auto& c : cases) {
+        if (c.stored)
+            run(plans, {QStringLiteral("UPDATE LessonPlans SET LPDate = '%1' WHERE LessonPlanID = 11")
+                            .arg(c.stored)});
+        const auto doc = rt::buildReport(lessonPlanJob("{LessonPlans.LessonPlanID}=11", plans)).document;
+        EXPECT_EQ(doc->toPlainText().split(u'\n').value(2), QString(c.printed))
+            << (c.stored ? c.stored : "as stored");
+    }
+}
+
 TEST_F(Reports, WithoutAFormulaEveryPlanPrintsOnAPageOfItsOwnInDateOrder) {
     const auto doc = rt::buildReport(lessonPlanJob({})).document;
     int pageBreaks = 0;

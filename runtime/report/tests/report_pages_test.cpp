@@ -6,6 +6,7 @@
 #include "runtime/report/report_writer.h"
 #include "runtime/testing/fake_printers.h"
 #include "runtime/testing/pdf_text.h"
+#include "tests/support/case_names.h"
 
 #include <QDate>
 #include <QFile>
@@ -257,10 +258,12 @@ TEST_F(Pages, ALessonPlanNeverLeavesACaptionAloneAtAPageFoot) {
 }
 
 // Plans of 1 to 60 resources, each of one to four lines and every seventh a section row, all in one job
-// on pages of three sizes. Every printed token is found on its page: a heading (the lesson's, a section
+// on pages of each size. Every printed token is found on its page: a heading (the lesson's, a section
 // row) shares its page with the first row after it, a row's lines share one page, and no page ends in a
 // heading.
-TEST_F(Pages, LessonPlansKeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
+class LessonPlanPages : public Pages, public ::testing::WithParamInterface<QPageSize::PageSizeId> {};
+
+TEST_P(LessonPlanPages, KeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
     const QString plans = copy(classFile, "plans.lkc");
     QStringList sql{"DELETE FROM LessonPlans", "DELETE FROM LessonResources"};
     struct Plan {
@@ -305,32 +308,100 @@ TEST_F(Pages, LessonPlansKeepEachHeadingWithItsFirstRowAndEachRowOnOnePage) {
     const QSet<QString> headings = headingsOf(job);
     static const QRegularExpression token(QStringLiteral("P\\d\\d[TRS]\\d*[a-d]?"));
 
-    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
-        const QList<QStringList> pages = pageLines(print("WW01.rpt", job.dataFiles, {}, size));
+    const QList<QStringList> pages = pageLines(print("WW01.rpt", job.dataFiles, {}, GetParam()));
+    QHash<QString, int> pageOf;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const auto& m : token.globalMatch(pages[p].join(u' '))) pageOf.insert(m.captured(), int(p));
+    QStringList faults;
+    const auto page = [&](const QString& t) {
+        if (!pageOf.contains(t)) faults << t + " is not printed";
+        return pageOf.value(t, -1);
+    };
+    for (const Plan& plan : written) {
+        if (page(plan.title) != page(plan.rows.first().first()))
+            faults << plan.title + " is not on the page of its first row";
+        for (qsizetype k = 0; k < plan.rows.size(); ++k) {
+            const QStringList& row = plan.rows[k];
+            if (page(row.first()) != page(row.last())) faults << row.first() + " is split";
+            if (plan.sections[k] && k + 1 < plan.rows.size() &&
+                page(row.first()) != page(plan.rows[k + 1].first()))
+                faults << row.first() + " is not on the page of the row after it";
+        }
+    }
+    for (qsizetype p = 0; p + 1 < pages.size(); ++p)
+        if (!pages[p].isEmpty() && headings.contains(pages[p].last()))
+            faults << QStringLiteral("page %1 ends in %2").arg(p + 1).arg(pages[p].last());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " faults: " << faults.mid(0, 12).join("; ").toStdString();
+}
+
+// One case a paper size: each prints the whole job on its pages.
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonPlanPages,
+                         ::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5),
+                         [](const auto& info) {
+                             return caseName(QPageSize(info.param).key().toStdString());
+                         });
+
+// A resource of more lines than a page holds, its lines broken by the teacher, is cut by the pages; the
+// rows after it follow in order, each whole on one page.
+TEST_F(Pages, ARowTallerThanAPageIsFollowedByEveryRowInOrder) {
+    const QString plans = copy(classFile, "tall.lkc");
+    QStringList tall, expected;
+    for (int line = 1; line <= 90; ++line) tall << QStringLiteral("T%1").arg(line, 2, 10, QLatin1Char('0'));
+    expected = tall;
+    QStringList sql{
+        "DELETE FROM LessonResources WHERE LessonPlanID = 1",
+        QStringLiteral("INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, "
+                       "Duration, SortOrder, Descript, Header) VALUES (1, 0, 2, 'Tall', 10, 1, '%1', 0)")
+            .arg(QStringList(tall.mid(1)).join("\r\n"))};
+    sql[1].replace("'Tall'", "'T01'");
+    for (int k = 2; k <= 40; ++k) {
+        const QString row = QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0'));
+        expected << row + "a" << row + "b";
+        sql << QStringLiteral(
+                   "INSERT INTO LessonResources (LessonPlanID, ResourceID, TypeID, Title, Duration, "
+                   "SortOrder, Descript, Header) VALUES (1, 0, 2, '%1a', 10, %2, '%1b', 0)")
+                   .arg(row)
+                   .arg(k);
+    }
+    run(plans, sql);
+    const std::array<QString, 5> data{plans, plans, plans, courseFile, courseFile};
+    static const QRegularExpression token(QStringLiteral("\\b(T\\d\\d|R\\d\\d[ab])\\b"));
+    for (const auto size : {QPageSize::A4, QPageSize::A5}) {
+        const QList<QStringList> pages =
+            pageLines(print("WW01.rpt", data, "{LessonPlans.LessonPlanID}=1", size));
+        QStringList printed;
         QHash<QString, int> pageOf;
         for (qsizetype p = 0; p < pages.size(); ++p)
-            for (const auto& m : token.globalMatch(pages[p].join(u' '))) pageOf.insert(m.captured(), int(p));
-        QStringList faults;
-        const auto page = [&](const QString& t) {
-            if (!pageOf.contains(t)) faults << t + " is not printed";
-            return pageOf.value(t, -1);
-        };
-        for (const Plan& plan : written) {
-            if (page(plan.title) != page(plan.rows.first().first()))
-                faults << plan.title + " is not on the page of its first row";
-            for (qsizetype k = 0; k < plan.rows.size(); ++k) {
-                const QStringList& row = plan.rows[k];
-                if (page(row.first()) != page(row.last())) faults << row.first() + " is split";
-                if (plan.sections[k] && k + 1 < plan.rows.size() &&
-                    page(row.first()) != page(plan.rows[k + 1].first()))
-                    faults << row.first() + " is not on the page of the row after it";
+            for (const auto& m : token.globalMatch(pages[p].join(u'\n'))) {
+                // The line that a page's foot cuts is read from the next page again, clipped away there.
+                if (printed.isEmpty() || printed.last() != m.captured()) printed << m.captured();
+                if (!pageOf.contains(m.captured())) pageOf.insert(m.captured(), int(p));
             }
+        const std::string name = QPageSize(size).name().toStdString();
+        EXPECT_EQ(printed, expected) << name;
+        EXPECT_GT(pageOf.value("T90"), pageOf.value("T01")) << name;
+        for (int k = 2; k <= 40; ++k) {
+            const QString row = QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(pageOf.value(row + "a"), pageOf.value(row + "b")) << name << ": " << row.toStdString();
         }
-        for (qsizetype p = 0; p + 1 < pages.size(); ++p)
-            if (!pages[p].isEmpty() && headings.contains(pages[p].last()))
-                faults << QStringLiteral("page %1 ends in %2").arg(p + 1).arg(pages[p].last());
-        EXPECT_TRUE(faults.isEmpty()) << QPageSize(size).name().toStdString() << ", " << faults.size()
-                                      << " faults: " << faults.mid(0, 12).join("; ").toStdString();
+    }
+}
+
+// The resources table's columns are as wide as their header's longest word and their rows' widest
+// number, on narrow pages too: neither is broken over two lines.
+TEST_F(Pages, ResourceColumnsKeepTheirHeaderWordsAndNumbersWhole) {
+    const QString plans = copy(classFile, "numbers.lkc");
+    run(plans, {"UPDATE LessonResources SET Duration = 123456789 WHERE LessonItemID = 2"});
+    const std::array<QString, 5> data{plans, plans, plans, courseFile, courseFile};
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
+        QStringList words;
+        for (const QString& line :
+             pageLines(print("WW01.rpt", data, "{LessonPlans.LessonPlanID}=1", size)).value(0))
+            words << line.split(u' ', Qt::SkipEmptyParts);
+        for (const char* word : {"Resource", "Type", "Minutes", "123456789", "Activity"})
+            EXPECT_TRUE(words.contains(word)) << QPageSize(size).name().toStdString() << ": " << word
+                                              << " in " << words.join(u' ').toStdString();
     }
 }
 
