@@ -8,6 +8,7 @@
 #include "locale_ids.h"
 #include "message_dialog.h"
 #include "tests/support/environment_guard.h"
+#include "tests/support/file_events.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 
 namespace lingo {
@@ -228,8 +228,8 @@ protected:
     // What a started program wrote, once the file is there: the program writes it whole under another
     // name and renames it.
     std::string waitFor(const fs::path& path) {
-        for (int i = 0; i < 1000 && !fs::exists(path); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        waitForFileChanges(
+            {path.parent_path()}, [&] { return fs::exists(path); }, std::chrono::seconds(10));
         return readFile(path);
     }
 

@@ -1,4 +1,5 @@
 #include "cups_server.h"
+#include "file_events.h"
 
 #include <chrono>
 #include <csignal>
@@ -11,7 +12,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -135,11 +135,15 @@ CupsServer::CupsServer(const std::vector<std::string>& queues) {
     server_ = spawn("/usr/sbin/cupsd",
                     {"-f", "-c", root + "/conf/cupsd.conf", "-s", root + "/conf/cups-files.conf"},
                     folder_ / "log/cupsd.out");
-    // Up to half the test's time for the server to listen; it may also give up, and its log says why.
-    for (int i = 0; server_ && i < 3000 && !accepting(address()); ++i) {
-        if (waitpid(server_, nullptr, WNOHANG) == server_) server_ = 0;
-        std::this_thread::sleep_for(10ms);
-    }
+    // Up to half the test's time for the server to listen, which it logs; it may also give up, and its log
+    // says why.
+    waitForFileChanges(
+        {folder_, folder_ / "log"},
+        [&] {
+            if (server_ && waitpid(server_, nullptr, WNOHANG) == server_) server_ = 0;
+            return !server_ || accepting(address());
+        },
+        30s);
     if (!server_ || !accepting(address())) failure_ = "cupsd did not start:\n" + log();
 }
 
@@ -165,8 +169,8 @@ int CupsServer::completedJobs() const {
 }
 
 bool CupsServer::waitForCompletedJobs(int count) const {
-    for (int i = 0; i < 3000 && completedJobs() < count; ++i) std::this_thread::sleep_for(10ms);
-    return completedJobs() >= count;
+    return waitForFileChanges(
+        {folder_ / "log"}, [&] { return completedJobs() >= count; }, 30s);
 }
 
 bool CupsServer::command(const std::string& program, const std::vector<std::string>& arguments) const {
